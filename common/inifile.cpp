@@ -1,0 +1,79 @@
+#include "common/inifile.h"
+
+#include "common/ansi.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+// Values are bytes of the code page; the parser must not convert them.
+#define SI_NO_CONVERSION
+#include <SimpleIni.h>
+
+namespace {
+
+// Reads the file into the parser; a missing or unreadable file gives an empty parser.
+bool load(const QString &fileName, CSimpleIniA &ini)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    return ini.LoadData(bytes.constData(), static_cast<size_t>(bytes.size())) >= 0;
+}
+
+QByteArray bytes(const QString &text) { return Ansi::fromText(text); }
+
+// Replaces the whole file with the parser's content in one step ("key=value" lines).
+bool save(const QString &fileName, CSimpleIniA &ini)
+{
+    ini.SetSpaces(false);
+    std::string out;
+    if (ini.Save(out) < 0)
+        return false;
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(out.data(), static_cast<qint64>(out.size())) != static_cast<qint64>(out.size()))
+        return false;
+    return file.commit();
+}
+
+} // namespace
+
+IniFile::IniFile(const QString &fileName, const QString &section)
+    : m_fileName(fileName), m_section(section)
+{
+}
+
+QString IniFile::read(const QString &key) const
+{
+    CSimpleIniA ini(false, false, false);
+    if (m_fileName.isEmpty() || !load(m_fileName, ini))
+        return QString();
+    const char *v = ini.GetValue(bytes(m_section).constData(), bytes(key).constData(), nullptr);
+    return v ? Ansi::toText(QByteArrayView(v)) : QString();
+}
+
+bool IniFile::write(const QString &key, const QString &value)
+{
+    if (m_fileName.isEmpty() || m_section.isEmpty() || key.isEmpty())
+        return false;
+    CSimpleIniA ini(false, false, false);
+    if (QFile::exists(m_fileName) && !load(m_fileName, ini))
+        return false; // never replace a file we could not read
+    if (ini.SetValue(bytes(m_section).constData(), bytes(key).constData(), bytes(value).constData()) < 0)
+        return false;
+    return save(m_fileName, ini);
+}
+
+bool IniFile::remove(const QString &key)
+{
+    CSimpleIniA ini(false, false, false);
+    if (!QFile::exists(m_fileName))
+        return true;
+    if (!load(m_fileName, ini))
+        return false;
+    if (!ini.Delete(bytes(m_section).constData(), bytes(key).constData(), false))
+        return true;
+    return save(m_fileName, ini);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// File and folder names are matched without regard to ASCII letter case, as the package's
+// files were always treated; new entries keep the spelling the caller gives.
+#include <QString>
+
+namespace PathNames {
+
+// folder joined with the existing entry whose name equals `name` ignoring ASCII case,
+// or with `name` as given when there is none. `folder` may or may not end with '/'.
+QString resolve(const QString &folder, const QString &name);
+
+// Resolves every component of a relative path below an existing folder ("WORDS/words001.dat").
+QString resolvePath(const QString &folder, const QString &relative);
+
+// folder with exactly one trailing native separator.
+QString withSeparator(const QString &folder);
+
+// True when `name` is one plain folder name: not empty after trimming, no separator
+// of any platform, not "." or "..", not absolute and no drive prefix.
+bool isPlainName(const QString &name);
+
+} // namespace PathNames
