@@ -1,0 +1,74 @@
+#pragma once
+// What the records program does when the teacher presses its buttons and menu items:
+// making student disks and folders, renaming, locking and unlocking, and the Settings
+// menu behind the settings password. It talks to the teacher only through RecordsUi.
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class DriveProvider;
+class RecordsUi;
+struct RecordsState;
+
+// The two boxes of the main window that say which locks a student gets.
+struct LockChoice
+{
+    bool options = false; // "Lock Options"
+    bool report = false;  // "Lock Report"
+};
+
+namespace RecordsTexts {
+inline constexpr char kDefaultOptionsPassword[] = "LANTERNS";
+// Key of the settings file holding the settings passwords, separated by commas.
+inline constexpr char kSettingsPasswordsKey[] = "SettingsPasswords";
+inline constexpr char kDefaultSettingsPasswords[] = "BIRCH,TRACE,GRASP";
+// The message when the shared settings file cannot be written.
+QString settingsNotWritten(const QString &fileName);
+} // namespace RecordsTexts
+
+// The settings passwords of a stored value; the three usual ones when it names none.
+QStringList settingsPasswordsFrom(const QString &stored);
+
+class RecordsController
+{
+public:
+    using Clock = std::function<QDateTime()>;
+    RecordsController(RecordsState &state, RecordsUi &ui, const DriveProvider &drives,
+                      Clock clock = &QDateTime::currentDateTime);
+
+    enum class After { Stay, Quit };
+
+    // "Make Disk" / "Make Folder", repeated while the teacher chooses "Make More".
+    After makeStudent(const LockChoice &locks);
+    // "Change Name".
+    void changeName();
+    // "Change Disk Options" / "Change Folder Options".
+    void lockStudent(const LockChoice &locks);
+
+    // Settings menu items; each asks for the settings password first while settings are locked.
+    void setLocation();
+    void toggleAllowErase();
+    void changeOptionsPassword();
+
+private:
+    struct Found
+    {
+        QString folder;
+        QString name;    // current name
+        QString newName; // renaming only
+    };
+    std::optional<Found> findStudent(bool renaming);
+    bool makeOne(const LockChoice &locks, bool &again, bool &quit);
+    bool writeLocks(const QString &folder, const LockChoice &locks);
+    bool unlockSettings();
+    void showError(const QString &text);
+    void refuse(const QString &title, const QString &text);
+
+    RecordsState &m_state;
+    RecordsUi &m_ui;
+    const DriveProvider &m_drives;
+    Clock m_clock;
+};
