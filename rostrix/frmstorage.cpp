@@ -2,7 +2,7 @@
 
 #include "common/pathnames.h"
 #include "rostrix/folderpicker.h"
-#include "rostrix/recordscontroller.h"
+#include "rostrix/recordstexts.h"
 #include "rostrix/recordsstate.h"
 #include "rostrix/recordsui.h"
 #include "rostrix/storagechoice.h"

@@ -2,6 +2,8 @@
 // What the records program does when the teacher presses its buttons and menu items:
 // making student disks and folders, renaming, locking and unlocking, and the Settings
 // menu behind the settings password. It talks to the teacher only through RecordsUi.
+#include "rostrix/recordstexts.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -20,17 +22,7 @@ struct LockChoice
     bool report = false;  // "Lock Report"
 };
 
-namespace RecordsTexts {
-inline constexpr char kDefaultOptionsPassword[] = "LANTERNS";
-// Key of the settings file holding the settings passwords, separated by commas.
-inline constexpr char kSettingsPasswordsKey[] = "SettingsPasswords";
-inline constexpr char kDefaultSettingsPasswords[] = "BIRCH,TRACE,GRASP";
-// The message when the shared settings file cannot be written.
-QString settingsNotWritten(const QString &fileName);
-} // namespace RecordsTexts
 
-// The settings passwords of a stored value; the three usual ones when it names none.
-QStringList settingsPasswordsFrom(const QString &stored);
 
 class RecordsController
 {

@@ -1,6 +1,6 @@
 #include "rostrix/startup.h"
 
-#include "rostrix/recordscontroller.h"
+#include "rostrix/recordstexts.h"
 #include "rostrix/recordsstate.h"
 
 namespace RecordsStart {
