@@ -7,6 +7,7 @@
 #include "rostrix/recordsui.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
@@ -48,6 +49,27 @@ double roundedMegabytes(qint64 bytes)
 }
 
 } // namespace
+
+QStringList filesCarryingName(const QString &folder, const QString &name)
+{
+    const QByteArray field = StudentFolder::nameField(name);
+    const auto carries = [&field](const QString &path, qsizetype offset) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        return file.read(offset + field.size()).mid(offset) == field;
+    };
+    QStringList files;
+    const QString identification = StudentFolder::identificationPath(folder);
+    if (carries(identification, StudentFiles::kNameOffset))
+        files.append(QFileInfo(identification).fileName());
+    for (int digit = 0; digit <= 9; ++digit) {
+        const QString report = PathNames::resolve(folder, QStringLiteral("REPORT.00") + QString::number(digit));
+        if (QFileInfo(report).isFile() && carries(report, 0))
+            files.append(QFileInfo(report).fileName());
+    }
+    return files;
+}
 
 RecordsController::RecordsController(RecordsState &state, RecordsUi &ui, const DriveProvider &drives, Clock clock)
     : m_state(state), m_ui(ui), m_drives(drives), m_clock(std::move(clock))
@@ -260,7 +282,12 @@ void RecordsController::changeName()
     if (sure != Ui::Answer::Yes)
         return;
     if (const FileStatus renamed = StudentFolder::renameStudent(found->folder, found->newName, m_clock()); !renamed) {
-        showError(renamed.error);
+        // Files are renamed one after the other; say which ones the failure left renamed.
+        const QStringList done = filesCarryingName(found->folder, found->newName);
+        showError(renamed.error + QStringLiteral("\n\n")
+                  + (done.isEmpty() ? QStringLiteral("No file carries the new name yet.")
+                                    : QStringLiteral("These files already carry the new name: ")
+                                          + done.join(QStringLiteral(", ")) + QStringLiteral(".")));
         return;
     }
     m_ui.message({kAttention, QStringLiteral("Name change successful."), Ui::Buttons::OkCancel, Ui::Icon::Information});

@@ -24,6 +24,10 @@ struct LockChoice
 
 
 
+// The files of a student folder whose name field holds `name` (as the identification file
+// and the report files store it): what a rename that stopped half-way already changed.
+QStringList filesCarryingName(const QString &folder, const QString &name);
+
 class RecordsController
 {
 public:
