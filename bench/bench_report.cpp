@@ -1,73 +1,63 @@
-// Report file costs: today's points on reports of growing size (the walk covers only
-// today's records, so the time must stay flat) and appending one session record.
-#include "common/report.h"
-#include "common/studentfolder.h"
-
-#include <QFile>
-#include <QTemporaryDir>
+// Opening "Report!" on a report of years of daily use: 20,000 session records read,
+// turned into rows and shown with the daily totals.
+#include "trainer/report/reportpage.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
 namespace {
 
-constexpr int kToday = 9000;
-constexpr int kTodaysRecords = 10;
-
-// A student folder whose report holds `records` session records, the last ten of today.
-QString makeReport(const QTemporaryDir &dir, qint64 records)
+QByteArray record(int day, int n)
 {
-    const QString folder = dir.path() + QStringLiteral("/");
-    StudentFolder::writeIdentification(folder, QStringLiteral("Bench Student"), QDate(2026, 6, 6));
-    QByteArray bytes = QByteArray("Bench Student     ");
-    bytes.reserve((records + 1) * SessionRecord::kSize);
-    SessionRecord r;
-    r.activity = 7;
-    r.list = 31;
-    r.scoreCount = 10;
-    r.scoreTotal = 10;
-    r.pointTenths = 20;
-    r.seconds = 60;
-    for (qint64 n = 0; n < records; ++n) {
-        r.day = static_cast<qint16>(n >= records - kTodaysRecords ? kToday : kToday - 1 - (records - n) / 20);
-        bytes += r.toBytes();
-    }
-    QFile file(folder + QStringLiteral("REPORT.000"));
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-    return folder;
+    const unsigned char bytes[18] = {
+        static_cast<unsigned char>(day & 0xff), static_cast<unsigned char>(day >> 8), 0, 0,
+        static_cast<unsigned char>(n % 2 ? 6 : 7), static_cast<unsigned char>(30 + n % 50),
+        static_cast<unsigned char>(n % 20), 20, static_cast<unsigned char>(n % 3 * 10),
+        static_cast<unsigned char>(n % 600), 0, 6, 5, 255, 2, 246, 245, 241};
+    return QByteArray(reinterpret_cast<const char *>(bytes), 18);
 }
 
-void BM_PointsToday(benchmark::State &state)
+void openReport(benchmark::State &state)
 {
     QTemporaryDir dir;
-    const Report report(makeReport(dir, state.range(0)));
+    const QString folder = dir.path() + QLatin1Char('/');
+    {
+        QFile id(folder + QStringLiteral("REPORT"));
+        id.open(QIODevice::WriteOnly);
+        id.write(QByteArray("03-09-26Pat Smith       # 03-09-26              "));
+        QByteArray report = QByteArray("Pat Smith").leftJustified(18, ' ');
+        const int records = int(state.range(0));
+        for (int n = 0; n < records; ++n)
+            report += record(5000 + n / 4, n);
+        QFile file(folder + QStringLiteral("REPORT.000"));
+        file.open(QIODevice::WriteOnly);
+        file.write(report);
+    }
+    ReportPage page;
+    page.resize(900, 600);
     for (auto _ : state) {
-        const auto points = report.pointsToday(kToday);
-        if (points.tenths != 20 * kTodaysRecords)
-            state.SkipWithError("wrong sum");
-        benchmark::DoNotOptimize(points.tenths);
+        page.hide();
+        const bool ok = page.showReport(folder).ok();
+        page.repaint();
+        QCoreApplication::processEvents();
+        if (!ok)
+            state.SkipWithError("report not shown");
     }
 }
-BENCHMARK(BM_PointsToday)->Arg(100)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
-
-void BM_AppendSessionRecord(benchmark::State &state)
-{
-    QTemporaryDir dir;
-    const Report report(makeReport(dir, state.range(0)));
-    SessionRecord r;
-    r.day = kToday;
-    r.activity = 6;
-    r.list = 32;
-    r.scoreTotal = -3;
-    r.seconds = 45;
-    r.options = {6, 5, 254, 254, 255, 241, 241};
-    for (auto _ : state) {
-        if (!report.append(r).ok())
-            state.SkipWithError("append failed");
-    }
-}
-BENCHMARK(BM_AppendSessionRecord)->Arg(100)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(openReport)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
