@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QWidget>
 
 namespace {
 
@@ -36,12 +37,13 @@ void openReport(benchmark::State &state)
         file.open(QIODevice::WriteOnly);
         file.write(report);
     }
-    ReportPage page;
-    page.resize(900, 600);
+    QWidget panel;
+    panel.resize(900, 600);
+    ReportPage page(&panel);
     for (auto _ : state) {
-        page.hide();
+        panel.hide();
         const bool ok = page.showReport(folder).ok();
-        page.repaint();
+        panel.repaint();
         QCoreApplication::processEvents();
         if (!ok)
             state.SkipWithError("report not shown");

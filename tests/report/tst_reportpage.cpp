@@ -45,11 +45,12 @@ class TestReportPage : public QObject
     Q_OBJECT
 
     QTemporaryDir dir;
+    QWidget *panel = nullptr;
     ReportPage *page = nullptr;
 
     QString folder() const { return dir.path() + QLatin1Char('/'); }
-    QTableView *grid() const { return page->findChild<QTableView *>(QStringLiteral("grdReport")); }
-    QTableWidget *points() const { return page->findChild<QTableWidget *>(QStringLiteral("grdPoints")); }
+    QTableView *grid() const { return panel->findChild<QTableView *>(QStringLiteral("grdReport")); }
+    QTableWidget *points() const { return panel->findChild<QTableWidget *>(QStringLiteral("grdPoints")); }
     QString cell(int row, int column) const
     {
         return grid()->model()->index(row, column).data().toString();
@@ -72,18 +73,20 @@ private slots:
         for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
             QFile::remove(dir.filePath(name));
         writeFile(dir.filePath(QStringLiteral("REPORT")), identification());
-        page = new ReportPage;
+        panel = new QWidget;
+        panel->setObjectName(QStringLiteral("picReport"));
+        panel->resize(600, 400);
+        page = new ReportPage(panel);
         page->setDateSeparator(QLatin1Char('/'));
-        page->resize(600, 400);
     }
 
-    void cleanup() { delete page; }
+    void cleanup() { delete panel; }
 
     void showsEveryRecordWithNewestInView()
     {
         writeFile(dir.filePath(QStringLiteral("REPORT.000")), reportOf(40));
         QVERIFY(page->showReport(folder()).ok());
-        QVERIFY(page->isVisible());
+        QVERIFY(panel->isVisible());
         QCOMPARE(grid()->model()->rowCount(), 40);
         QStringList headers;
         for (int c = 0; c < 8; ++c)
@@ -113,7 +116,7 @@ private slots:
                  int(Qt::AlignRight | Qt::AlignVCenter));
         QCOMPARE(points()->columnWidth(3), qRound(points()->width() * 0.198));
         // Layout follows the width.
-        page->resize(800, 400);
+        panel->resize(800, 400);
         QCOMPARE(grid()->columnWidth(0), qRound(grid()->width() * 0.14));
     }
 
@@ -142,7 +145,7 @@ private slots:
         QFile::remove(dir.filePath(QStringLiteral("REPORT")));
         const Outcome outcome = page->showReport(folder());
         QCOMPARE(outcome.text(), QStringLiteral("#Student Report Not Found"));
-        QVERIFY(!page->isVisible());
+        QVERIFY(!panel->isVisible());
     }
 
     void paging()
@@ -155,7 +158,7 @@ private slots:
         QCOMPARE(page->topRow(), last);
 
         // Back: the old top row ends just below the view.
-        page->findChild<QPushButton *>(QStringLiteral("cmdBack"))->click();
+        panel->findChild<QPushButton *>(QStringLiteral("cmdBack"))->click();
         QCOMPARE(page->topRow(), last - page_);
         QVERIFY(rowVisible(last - 1));
         QVERIFY(!rowVisible(last));
@@ -165,7 +168,7 @@ private slots:
         QCOMPARE(page->topRow(), 1);
 
         // Forward: the first row below the view becomes the top row.
-        page->findChild<QPushButton *>(QStringLiteral("cmdForward"))->click();
+        panel->findChild<QPushButton *>(QStringLiteral("cmdForward"))->click();
         QCOMPARE(page->topRow(), 1 + page_);
         for (int i = 0; i < 10; ++i)
             page->forward();

@@ -27,13 +27,11 @@ constexpr double kPointsShare = 0.198;
 
 } // namespace
 
-ReportPage::ReportPage(QWidget *parent)
-    : QWidget(parent), m_dateSeparator(ReportCells::systemDateSeparator())
+ReportPage::ReportPage(QWidget *panel)
+    : QObject(panel), m_panel(panel), m_dateSeparator(ReportCells::systemDateSeparator())
 {
-    setObjectName(QStringLiteral("picReport"));
-
     m_model = new ReportTableModel(this);
-    m_grid = new QTableView(this);
+    m_grid = new QTableView(panel);
     m_grid->setObjectName(QStringLiteral("grdReport"));
     m_grid->setModel(m_model);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -48,7 +46,7 @@ ReportPage::ReportPage(QWidget *parent)
     m_grid->horizontalHeader()->setHighlightSections(false);
     m_grid->installEventFilter(this);
 
-    m_pointsFrame = new QGroupBox(QStringLiteral("Most Recent Daily Point Totals"), this);
+    m_pointsFrame = new QGroupBox(QStringLiteral("Most Recent Daily Point Totals"), panel);
     m_pointsFrame->setObjectName(QStringLiteral("fraPoints"));
     m_points = new QTableWidget(kPointRows, ReportTable::kShownDays, m_pointsFrame);
     m_points->setObjectName(QStringLiteral("grdPoints"));
@@ -65,9 +63,9 @@ ReportPage::ReportPage(QWidget *parent)
     auto *pointsLayout = new QVBoxLayout(m_pointsFrame);
     pointsLayout->addWidget(m_points);
 
-    m_back = new QPushButton(QStringLiteral("&Back"), this);
+    m_back = new QPushButton(QStringLiteral("&Back"), panel);
     m_back->setObjectName(QStringLiteral("cmdBack"));
-    m_forward = new QPushButton(QStringLiteral("&Forward"), this);
+    m_forward = new QPushButton(QStringLiteral("&Forward"), panel);
     m_forward->setObjectName(QStringLiteral("cmdForward"));
     connect(m_back, &QPushButton::clicked, this, &ReportPage::back);
     connect(m_forward, &QPushButton::clicked, this, &ReportPage::forward);
@@ -77,7 +75,7 @@ ReportPage::ReportPage(QWidget *parent)
     bottom->addStretch(1);
     bottom->addWidget(m_back, 0, Qt::AlignBottom);
     bottom->addWidget(m_forward, 0, Qt::AlignBottom);
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(panel);
     layout->addWidget(m_grid, 1);
     layout->addLayout(bottom);
 }
@@ -99,7 +97,7 @@ Outcome ReportPage::showReport(const QString &studentFolder)
     file.close();
     ReportTable table = ReportTable::build(parseReport(bytes).records, m_dateSeparator);
     m_model->setRows(std::move(table.rows));
-    setVisible(true);
+    m_panel->show();
     setTopRow(m_model->rowCount());
     fillPoints(table.days);
     return Outcome::success();
@@ -136,7 +134,7 @@ bool ReportPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Resize && (watched == m_grid || watched == m_points))
         applyColumnLayout();
-    return QWidget::eventFilter(watched, event);
+    return QObject::eventFilter(watched, event);
 }
 
 int ReportPage::topRow() const
