@@ -10,6 +10,13 @@ class OptionTable;
 class StepMachine
 {
 public:
+    // Keeps the step and activity code itself.
+    StepMachine() : m_step(m_ownStep), m_activity(m_ownActivity) {}
+    // Works on the program's step and activity code.
+    StepMachine(int &step, int &activity) : m_step(step), m_activity(activity) {}
+    StepMachine(const StepMachine &) = delete;
+    StepMachine &operator=(const StepMachine &) = delete;
+
     static constexpr int kNone = 0;
     static constexpr int kFirst = 1;
     static constexpr int kTest = 5;
@@ -36,8 +43,10 @@ public:
     void listChosen(QChar listType, OptionTable &options);
 
 private:
-    int m_step = kNone;
-    int m_activity = 0;
+    int m_ownStep = kNone;
+    int m_ownActivity = 0;
+    int &m_step;
+    int &m_activity;
 };
 
 // What the activity page shows for a step.
