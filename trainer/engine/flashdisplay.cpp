@@ -174,6 +174,11 @@ void FlashDisplay::clearArea(int colourCode, int area)
     fillUnits(TextStyles::area(area), m_palette.colour(Palette::indexForAreaCode(colourCode)));
 }
 
+void FlashDisplay::fillRect(double left, double top, double right, double bottom, int colour)
+{
+    fillUnits(QRectF(QPointF(left, top), QPointF(right, bottom)), m_palette.colour(colour));
+}
+
 void FlashDisplay::repaintBackground()
 {
     QPalette pal = QWidget::palette();

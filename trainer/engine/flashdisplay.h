@@ -30,6 +30,7 @@ public:
     void drawText(double x, double row, const QString &text, int code) override;
     void showCentred(const QString &text, double row, int code) override;
     void clearArea(int colourCode, int area) override;
+    void fillRect(double left, double top, double right, double bottom, int colour) override;
     void repaintBackground() override;
     void drawExerciseFrame() override;
 

@@ -635,7 +635,8 @@ void MainWindow::signInPrompt()
     m_display->repaintBackground();
     showStatusPanels(false);
 
-    m_ticks.stop();
+    if (m_hooks.tickingOff)
+        m_hooks.tickingOff();
     m_session.activityCode = 0;
     m_session.signedIn = false;
     REFRESH_MENUBAR();

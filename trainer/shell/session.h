@@ -4,7 +4,11 @@
 // hands it to the parts that need it.
 #include "common/inifile.h"
 #include "common/storagesettings.h"
+#include "trainer/engine/optionsfile.h"
+#include "trainer/engine/optiontable.h"
 #include "trainer/shell/programfolders.h"
+
+#include <memory>
 
 #include <QString>
 
@@ -22,6 +26,9 @@ struct Session
     int pointsTodayTenths = 0;
     // The student's "Student.ini", section "Vantor Software", once signed in.
     IniFile studentIni;
+    // The exercise options of the student for the loaded list, and their file.
+    OptionTable options;
+    std::unique_ptr<OptionsFile> optionsFile;
 
     // True while the program itself changes menu or option controls: change events
     // raised meanwhile are ignored.

@@ -31,10 +31,12 @@ struct ShellHooks
     std::function<void()> resetRunTotals; // Back to menu: total flashes := 0
     std::function<void()> clearAudio;     // shut-down: unpacked audio
 
-    // Sign-in, after the student folder was found and the password box hidden.
-    std::function<bool(Session &)> ensureStudentListFile; // false: already reported
-    std::function<void(Session &)> setOwnGroupEntry;      // "Lists for " + name
-    std::function<void(Session &)> setOptionDefaults;
-    std::function<void(Session &)> prepareOptionsFile;
-    std::function<void(Session &)> loadCurrentList;       // group selection cleared first
+    std::function<void()> buildCatalogue; // start-up, before the first sign-in prompt
+    std::function<void()> tickingOff;     // sign-in prompt and error reporter
+
+    // Sign-in, once the student's files are ready.
+    std::function<void(Session &)> setOwnGroupEntry; // "Lists for " + name
+    // Clears the group selection and loads the remembered list; false when that failed
+    // (group entry 1 is then selected by the list page).
+    std::function<bool(Session &)> loadCurrentList;
 };
