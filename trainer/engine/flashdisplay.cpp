@@ -181,9 +181,8 @@ void FlashDisplay::fillRect(double left, double top, double right, double bottom
 
 void FlashDisplay::repaintBackground()
 {
-    QPalette pal = QWidget::palette();
-    pal.setColor(QPalette::Window, m_palette.colour(0));
-    QWidget::setPalette(pal);
+    // The buffer covers the whole widget, so it carries the background colour; the
+    // panels on the surface keep their own colours.
     m_buffer.fill(m_palette.colour(0));
     update();
 }

@@ -1,6 +1,7 @@
 #include "trainer/shell/documentopener.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 
 DocumentOpener::DocumentOpener(std::function<bool(const QUrl &)> open)

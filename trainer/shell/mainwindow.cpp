@@ -4,6 +4,7 @@
 #include "trainer/engine/errorsink.h"
 #include "trainer/engine/flashdisplay.h"
 #include "trainer/engine/ticksource.h"
+#include "trainer/shell/companionlauncher.h"
 #include "trainer/shell/dialogs.h"
 #include "trainer/shell/documentopener.h"
 #include "trainer/shell/session.h"
@@ -75,6 +76,8 @@ MainWindow::MainWindow(Session &session, TickSource &ticks, QWidget *parent)
             m_menuScroll->show();
         else if (now != m_menuScroll)
             m_menuScroll->hide();
+    // The menu is as tall as its entries.
+    m_menu->setFixedHeight(m_menu->sizeHintForRow(0) * (m_menu->count() + 1) + 2 * m_menu->frameWidth());
     });
 }
 
@@ -105,7 +108,6 @@ void MainWindow::build()
 
     m_display = new FlashDisplay(this);
     m_display->setObjectName(QStringLiteral("picSurface"));
-    m_display->installEventFilter(this);
     layout->addWidget(m_display, 1);
 
     m_statusBar = new QStatusBar(this);
@@ -127,6 +129,8 @@ void MainWindow::build()
 
     buildToolbar();
     m_display->setSideBar(m_toolbar);
+    // The title screen comes first; the sign-in prompt brings the tool bar.
+    m_toolbar->hide();
 
     m_dummy = new QWidget(m_display);
     m_dummy->setObjectName(QStringLiteral("picDummy"));
@@ -151,6 +155,7 @@ void MainWindow::build()
 
     buildPanels();
     showStatusPanels(false);
+    m_display->installEventFilter(this);
 }
 
 void MainWindow::buildToolbar()
@@ -181,11 +186,13 @@ void MainWindow::buildToolbar()
     m_menuScroll->setRange(0, m_menu->count() - 1);
     m_menuScroll->installEventFilter(this);
     m_menuScroll->hide();
+    // The menu is as tall as its entries.
+    m_menu->setFixedHeight(m_menu->sizeHintForRow(0) * (m_menu->count() + 1) + 2 * m_menu->frameWidth());
 
     auto *menuRow = new QHBoxLayout;
     menuRow->addWidget(m_menu, 1);
     menuRow->addWidget(m_menuScroll);
-    v->addLayout(menuRow, 1);
+    v->addLayout(menuRow);
 
     connect(m_menu, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!m_session.updateFlag)
@@ -213,6 +220,7 @@ void MainWindow::buildToolbar()
     m_masterEditor->setVisible(false);
     for (QPushButton *b : {m_newStudent, m_makeDisk, m_masterEditor, m_instructions, m_exit})
         v->addWidget(b);
+    v->addStretch(1);
 
     connect(m_newStudent, &QPushButton::clicked, this, [this] {
         if (m_session.updateFlag)
@@ -220,6 +228,10 @@ void MainWindow::buildToolbar()
         if (prompter().confirm(text(ShellTexts::kConfirmEndSession), confirmPoint(m_newStudent)))
             nextStudent();
     });
+    connect(m_makeDisk, &QPushButton::clicked, this,
+            [this] { startCompanion(Companion::recordsProgram(m_session.folders.program)); });
+    connect(m_masterEditor, &QPushButton::clicked, this,
+            [this] { startCompanion(Companion::editorProgram(m_session.folders.program)); });
     connect(m_exit, &QPushButton::clicked, this, &MainWindow::exitProgram);
     connect(m_instructions, &QPushButton::clicked, this, &MainWindow::instructions);
 }
@@ -561,6 +573,8 @@ bool MainWindow::routeKey(QKeyEvent *event)
     case Qt::Key_Enter:
         m_dummy->setFocus();
         m_menuScroll->hide();
+    // The menu is as tall as its entries.
+    m_menu->setFixedHeight(m_menu->sizeHintForRow(0) * (m_menu->count() + 1) + 2 * m_menu->frameWidth());
         if (m_txt->isVisible()) {
             if (m_hooks.answerEntered)
                 m_hooks.answerEntered(m_txt->text().trimmed());

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 class ErrorSink;
+class Outcome;
 class FlashDisplay;
 class Prompter;
 class QLabel;
@@ -125,6 +126,8 @@ private:
     void focusSlider(int reciteIndex, int spellingIndex);
     void reportError(const QString &text);
     void greetAndOpenSession();
+    void reportOutcome(const Outcome &outcome);
+    void startCompanion(const QString &program);
 
     Session &m_session;
     TickSource &m_ticks;

@@ -36,6 +36,7 @@ struct ShellHooks
 
     // Sign-in, once the student's files are ready.
     std::function<void(Session &)> setOwnGroupEntry; // "Lists for " + name
+    std::function<void(Session &)> showPointsToday;  // the "Points" panel
     // Clears the group selection and loads the remembered list; false when that failed
     // (group entry 1 is then selected by the list page).
     std::function<bool(Session &)> loadCurrentList;

@@ -43,7 +43,7 @@ QString buildLine(const QString &build, const QString &copyright)
 {
     QString line = QStringLiteral("Build ") + build;
     if (!copyright.isEmpty())
-        line += QStringLiteral("   Copyright ") + copyright + QLatin1Char(' ') + QLatin1String(TitleTexts::kMaker);
+        line += QStringLiteral("   Copyright ") + copyright;
     return line;
 }
 
