@@ -30,9 +30,19 @@ FlashDisplay::FlashDisplay(QWidget *parent)
     selectStyle(1);
 }
 
-double FlashDisplay::pixelsPerUnitX() const { return m_buffer.width() / kUnitsWide; }
-double FlashDisplay::pixelsPerUnitY() const { return m_buffer.height() / kUnitsHigh; }
-double FlashDisplay::unitsPerPixelX() const { return kUnitsWide / m_buffer.width(); }
+double FlashDisplay::pixelsPerUnitX() const
+{
+    fitBuffer();
+    return m_buffer.width() / kUnitsWide;
+}
+
+double FlashDisplay::pixelsPerUnitY() const
+{
+    fitBuffer();
+    return m_buffer.height() / kUnitsHigh;
+}
+
+double FlashDisplay::unitsPerPixelX() const { return 1.0 / pixelsPerUnitX(); }
 
 QRectF FlashDisplay::toPixels(const QRectF &u) const
 {
@@ -78,6 +88,7 @@ void FlashDisplay::setPenColour(const QColor &colour) { m_colour = colour; }
 
 QSizeF FlashDisplay::textSize(const QString &text) const
 {
+    fitBuffer();
     const QFontMetricsF fm(m_font, &m_buffer);
     return QSizeF(fm.horizontalAdvance(text) / pixelsPerUnitX(), fm.height() / pixelsPerUnitY());
 }
@@ -93,6 +104,7 @@ void FlashDisplay::measureBaselines()
 
 int FlashDisplay::baselineOffset(int code)
 {
+    fitBuffer();
     const TextStyles::BaselineSource source = TextStyles::baselineSource(code);
     if (source.code < 0) {
         // Measured in the style current at the moment of drawing.
@@ -111,6 +123,7 @@ int FlashDisplay::textWidth(const QString &text, int code)
 
 double FlashDisplay::printAt(double x, double top, const QString &text)
 {
+    fitBuffer();
     const QFontMetricsF fm(m_font, &m_buffer);
     const QPointF origin(x * pixelsPerUnitX(), top * pixelsPerUnitY());
     {
@@ -161,6 +174,7 @@ void FlashDisplay::showCentred(const QString &text, double row, int code)
 
 void FlashDisplay::fillUnits(const QRectF &rect, const QColor &colour)
 {
+    fitBuffer();
     const QRectF px = toPixels(rect).adjusted(0, 0, 1, 1);
     {
         QPainter p(&m_buffer);
@@ -181,6 +195,7 @@ void FlashDisplay::fillRect(double left, double top, double right, double bottom
 
 void FlashDisplay::repaintBackground()
 {
+    fitBuffer();
     // The buffer covers the whole widget, so it carries the background colour; the
     // panels on the surface keep their own colours.
     m_buffer.fill(m_palette.colour(0));
@@ -189,12 +204,13 @@ void FlashDisplay::repaintBackground()
 
 void FlashDisplay::drawExerciseFrame()
 {
+    fitBuffer();
     fillUnits(QRectF(QPointF(5, 16), QPointF(314, 195)), m_palette.colour(0));
     const QRectF frame = toPixels(QRectF(QPointF(20, 65), QPointF(299, 134)));
     {
         QPainter p(&m_buffer);
         p.setPen(QPen(m_palette.colour(2), 1));
-        p.drawRect(frame);
+        p.drawRect(frame.toRect());
     }
     changed(frame.adjusted(-1, -1, 2, 2));
 }
@@ -213,8 +229,21 @@ void FlashDisplay::paintEvent(QPaintEvent *event)
 void FlashDisplay::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (size() == m_buffer.size())
+    fitBuffer();
+}
+
+void FlashDisplay::fitBuffer() const
+{
+    const QSize wanted = size().expandedTo(QSize(1, 1));
+    if (wanted == m_buffer.size())
         return;
-    m_buffer = makeBuffer(size(), m_palette.colour(0));
+    // What was drawn stays, scaled to the new size, until it is cleared.
+    QImage resized = makeBuffer(wanted, m_palette.colour(0));
+    {
+        QPainter p(&resized);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(resized.rect(), m_buffer);
+    }
+    m_buffer = resized;
     m_baselines.clear();
 }

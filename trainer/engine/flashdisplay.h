@@ -64,7 +64,11 @@ public:
     void fillUnits(const QRectF &rect, const QColor &colour);
 
     // A copy of what is on the surface, for tests and screenshots.
-    QImage snapshot() const { return m_buffer; }
+    QImage snapshot() const
+    {
+        fitBuffer();
+        return m_buffer;
+    }
     // Converts units to pixels of the back buffer.
     QRectF toPixels(const QRectF &units) const;
     double unitsPerPixelX() const;
@@ -79,13 +83,15 @@ protected:
 
 private:
     QFont fontFor(const TextStyle &style) const;
+    // Makes the back buffer as large as the widget.
+    void fitBuffer() const;
     void changed(const QRectF &pixels);
 
-    QImage m_buffer;
+    mutable QImage m_buffer;
     Palette m_palette;
     QFont m_font;
     QColor m_colour;
     int m_forcedLarge = -1;
-    std::map<int, int> m_baselines;
+    mutable std::map<int, int> m_baselines;
     QPointer<QWidget> m_sideBar;
 };

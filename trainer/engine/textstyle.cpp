@@ -123,8 +123,8 @@ BaselineSource baselineSource(int code)
 
 int baselineFromHeight(double heightOfOne)
 {
-    // std::nearbyint rounds halves to even in the default rounding mode.
-    return static_cast<int>(std::nearbyint(0.8 * heightOfOne));
+    // 4 x h / 5 keeps exact halves exact, so they round to the even neighbour.
+    return static_cast<int>(std::nearbyint(4.0 * heightOfOne / 5.0));
 }
 
 QRectF area(int index)

@@ -44,6 +44,10 @@ inline constexpr char kHelpFailed[] = "Could not display Help: ";
 inline constexpr char kHelpPage[] = "DrilloIndex.htm";
 } // namespace ShellTexts
 
+// The greeting after sign-in: "Welcome, " + name + ".", or "< Saving OFF >" for the
+// student "NOSAVE".
+QString greetingText(const QString &studentName);
+
 // Left edge, in units, of a work panel `panelWidth` units wide: centred in the area right
 // of a tool bar `toolbarWidth` units wide, but at least 10 units clear of it.
 double workPanelLeft(double toolbarWidth, double panelWidth);

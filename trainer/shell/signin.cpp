@@ -22,6 +22,13 @@ constexpr double kGreetingRow = 100;
 constexpr double kLastSessionRow = 120;
 } // namespace
 
+QString greetingText(const QString &studentName)
+{
+    if (studentName == QLatin1String(ShellTexts::kNoSaveStudent))
+        return QString::fromLatin1(ShellTexts::kSavingOff);
+    return QString::fromLatin1(ShellTexts::kWelcome) + studentName + QLatin1Char('.');
+}
+
 void MainWindow::signIn()
 {
     m_display->repaintBackground();
@@ -81,11 +88,7 @@ void MainWindow::greetAndOpenSession()
 
     m_display->setColours(Palette(m_session.richColour));
     m_display->repaintBackground();
-    const bool savingOff = m_session.studentName == QLatin1String(ShellTexts::kNoSaveStudent);
-    m_display->showCentred(savingOff ? QString::fromLatin1(ShellTexts::kSavingOff)
-                                     : QString::fromLatin1(ShellTexts::kWelcome) + m_session.studentName
-                                           + QLatin1Char('.'),
-                           kGreetingRow, 1);
+    m_display->showCentred(greetingText(m_session.studentName), kGreetingRow, 1);
     m_ticks.timedWait(kGreetingWaitMs);
 
     m_session.studentIni = StudentFolder::preferences(m_session.studentFolder);
