@@ -17,6 +17,9 @@ public:
     virtual void showCentred(const QString &text, double row, int code) = 0;
     // Fills one named area (0 to 7) with the palette colour of a colour code.
     virtual void clearArea(int colourCode, int area) = 0;
+    // Fills the rectangle from (left, top) to (right, bottom) with palette colour `colour`
+    // (the item-number box, the verdict line, the result panel).
+    virtual void fillRect(double left, double top, double right, double bottom, int colour) = 0;
     // Fills the whole surface with the background colour.
     virtual void repaintBackground() = 0;
     // Clears the exercise field and draws the red frame around the flash area.

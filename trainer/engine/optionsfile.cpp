@@ -1,0 +1,141 @@
+#include "trainer/engine/optionsfile.h"
+
+#include "common/pathnames.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+constexpr char kTrue[] = "True";
+
+int recordCount(qint64 length)
+{
+    // Length / 16 rounded to the nearest whole number.
+    return static_cast<int>((length + OptionsFile::kRecordSize / 2) / OptionsFile::kRecordSize);
+}
+
+qint64 offsetOf(int record) { return qint64(record - 1) * OptionsFile::kRecordSize; }
+
+// Reads record `record`; bytes past the end of the file read as NUL.
+QByteArray readRecord(QFile &file, int record)
+{
+    QByteArray bytes(OptionsFile::kRecordSize, '\0');
+    if (file.seek(offsetOf(record))) {
+        const QByteArray got = file.read(OptionsFile::kRecordSize);
+        bytes.replace(0, got.size(), got);
+    }
+    return bytes;
+}
+
+bool writeRecord(QFile &file, int record, const QByteArray &bytes)
+{
+    return file.seek(offsetOf(record)) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+} // namespace
+
+OptionsFile::OptionsFile(const QString &studentFolder, const IniFile &studentIni)
+    : m_folder(studentFolder), m_ini(studentIni)
+{
+}
+
+QString OptionsFile::indexKey(int group, int list)
+{
+    return QStringLiteral("KW%1:%2").arg(group).arg(list);
+}
+
+QString OptionsFile::filePath() const
+{
+    return PathNames::resolve(m_folder, QLatin1String(kFileName));
+}
+
+QString OptionsFile::prepare()
+{
+    const QString path = filePath();
+    if (!QFileInfo(path).isFile()) {
+        QSaveFile file(path);
+        const QByteArray empty(kInitialRecords * kRecordSize, '\0');
+        if (!file.open(QIODevice::WriteOnly) || file.write(empty) != empty.size() || !file.commit())
+            return file.errorString();
+        m_ini.write(QLatin1String(kConvertedKey), QLatin1String(kTrue));
+        return QString();
+    }
+    if (m_ini.read(QLatin1String(kConvertedKey)) != QLatin1String(kTrue)) {
+        const QString error = convertOlderFile();
+        if (!error.isEmpty())
+            return error;
+        m_ini.write(QLatin1String(kConvertedKey), QLatin1String(kTrue));
+    }
+    return QString();
+}
+
+// An older file kept the options of group 1's lists in records 51 onward (record r for
+// list r - 50). Each saved one is indexed under the key of its list so that it is found
+// again; a key already set is left as it is.
+QString OptionsFile::convertOlderFile()
+{
+    QFile file(filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    const int count = recordCount(file.size());
+    for (int r = kOlderGroupOneBase + 1; r <= count; ++r) {
+        const QByteArray record = readRecord(file, r);
+        if (record.at(0) == '\0')
+            continue;
+        const QString key = indexKey(1, r - kOlderGroupOneBase);
+        if (m_ini.read(key).isEmpty())
+            m_ini.write(key, QString::number(r));
+    }
+    return QString();
+}
+
+QString OptionsFile::load(OptionTable &table, int group, int list)
+{
+    QFile file(filePath());
+    // The file is made at sign-in; a missing one (a removed disk) is not made again here.
+    if (!file.exists())
+        return QStringLiteral("File not found");
+    if (!file.open(QIODevice::ReadWrite))
+        return file.errorString();
+    const int count = recordCount(file.size());
+
+    int record = list;
+    if (group != 0) {
+        const QString key = indexKey(group, list);
+        record = m_ini.read(key).trimmed().toInt();
+        if (record <= 0 || record > count) {
+            record = count + 1;
+            if (!writeRecord(file, record, QByteArray(kRecordSize, '\0')))
+                return file.errorString();
+            if (!m_ini.write(key, QString::number(record)))
+                return QStringLiteral("Cannot write the settings file");
+        }
+    }
+    if (record <= 0)
+        return QStringLiteral("Bad record number");
+
+    const QByteArray bytes = readRecord(file, record);
+    file.close();
+    m_record = record;
+    m_buffer = bytes;
+    if (bytes.at(0) == '\0')
+        return save(table);
+    table.setFromBytes(QByteArrayView(bytes).sliced(1, OptionTable::kSize));
+    return QString();
+}
+
+QString OptionsFile::save(const OptionTable &table)
+{
+    if (m_record <= 0)
+        return QString();
+    QByteArray record = m_buffer;
+    record[0] = '\1';
+    record.replace(1, OptionTable::kSize, table.toBytes());
+    QFile file(filePath());
+    if (!file.open(QIODevice::ReadWrite) || !writeRecord(file, m_record, record))
+        return file.errorString();
+    m_buffer = record;
+    return QString();
+}
