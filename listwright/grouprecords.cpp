@@ -1,11 +1,12 @@
 #include "listwright/grouprecords.h"
 
+#include "common/wordlist.h"
+
 #include <algorithm>
-#include <cmath>
 
 int GroupRecords::recordCount() const
 {
-    return int(std::lround(double(m_bytes.size()) / kRecordLength));
+    return int(WordList::recordCount(m_bytes.size()));
 }
 
 QByteArray GroupRecords::padded(QByteArrayView text)
@@ -13,14 +14,6 @@ QByteArray GroupRecords::padded(QByteArrayView text)
     QByteArray r = text.first(std::min<qsizetype>(text.size(), kRecordLength)).toByteArray();
     r.append(kRecordLength - r.size(), ' ');
     return r;
-}
-
-bool GroupRecords::isBlank(QByteArrayView record)
-{
-    for (char c : record)
-        if (c != ' ')
-            return false;
-    return true;
 }
 
 QByteArray GroupRecords::record(int n) const
@@ -67,7 +60,7 @@ QList<QByteArray> GroupRecords::compact(bool *changed)
     int k = 1;
     for (int r = 2; r <= last; ++r) {
         const QByteArray rec = record(r);
-        if (isBlank(rec))
+        if (WordList::isBlank(rec))
             continue;
         if (r > k + 1) {
             setRecord(k + 1, rec);

@@ -2,6 +2,8 @@
 // The records of one group file held in memory: fixed 1024-byte records, record 1 the
 // group name, record n + 1 list n. Holds the record moves of the master list editor;
 // reading and writing the file is GroupStore's.
+#include "common/wordlist.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -9,7 +11,7 @@
 class GroupRecords
 {
 public:
-    static constexpr int kRecordLength = 1024;
+    static constexpr int kRecordLength = WordList::kRecordLength;
 
     GroupRecords() = default;
     explicit GroupRecords(QByteArray bytes) : m_bytes(std::move(bytes)) {}
@@ -30,8 +32,6 @@ public:
     void completeLastRecord();
 
     static QByteArray padded(QByteArrayView text);
-    // A record of spaces only (or nothing) is blank.
-    static bool isBlank(QByteArrayView record);
 
     // Writes `list` as list p of the group when it was loaded as list c: the lists
     // between the two positions move one place toward c.

@@ -1,12 +1,11 @@
 #include "listwright/groupstore.h"
 
-#include "common/ansi.h"
+#include "common/wordlist.h"
 #include "common/pathnames.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace {
@@ -34,48 +33,14 @@ void GroupStore::setDistributionFolder(const QString &folder)
     m_distribution = folder.isEmpty() ? QString() : PathNames::withSeparator(folder);
 }
 
-QString GroupStore::fileName(int group)
-{
-    return QStringLiteral("words%1.dat").arg(group, 3, 10, QLatin1Char('0'));
-}
-
-int GroupStore::numberOf(const QString &fileName)
-{
-    static const QRegularExpression pattern(QStringLiteral("^words(...)\\.dat$"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = pattern.match(fileName);
-    if (!m.hasMatch())
-        return 0;
-    bool ok = false;
-    const int n = m.captured(1).trimmed().toInt(&ok);
-    return ok && n > 0 ? n : 0;
-}
-
 QString GroupStore::pathOf(int group) const
 {
-    return PathNames::resolve(m_words, fileName(group));
+    return PathNames::resolve(m_words, WordList::groupFileName(group));
 }
 
 QString GroupStore::distributionPathOf(int group) const
 {
-    return m_distribution.isEmpty() ? QString() : PathNames::resolve(m_distribution, fileName(group));
-}
-
-QList<GroupStore::Group> GroupStore::groups() const
-{
-    QList<Group> out;
-    const QStringList names = QDir(m_words).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
-    for (const QString &name : names) {
-        const int number = numberOf(name);
-        if (number <= 0)
-            continue;
-        const Loaded loaded = load(number);
-        QByteArray first = loaded.records.record(1);
-        while (first.endsWith(' '))
-            first.chop(1);
-        out << Group{number, Ansi::toText(first)};
-    }
-    return out;
+    return m_distribution.isEmpty() ? QString() : PathNames::resolve(m_distribution, WordList::groupFileName(group));
 }
 
 int GroupStore::firstFreeNumber(int from) const
@@ -163,7 +128,7 @@ GroupStore::Outcome GroupStore::setName(int group, const QString &name) const
     Loaded loaded = load(group);
     if (!loaded.error.isEmpty())
         return {loaded.error, {}};
-    loaded.records.setRecord(1, Ansi::fromText(name));
+    loaded.records.setRecord(1, WordList::groupNameRecord(name));
     return commit(group, loaded.records);
 }
 

@@ -19,20 +19,8 @@ public:
     QString distributionFolder() const { return m_distribution; }
     void setDistributionFolder(const QString &folder);
 
-    // "words" + the group number in three digits + ".dat".
-    static QString fileName(int group);
-    // Group number of a group file name, or 0 when it names no group.
-    static int numberOf(const QString &fileName);
     QString pathOf(int group) const;
     QString distributionPathOf(int group) const;
-
-    struct Group
-    {
-        int number = 0;
-        QString name; // record 1 without its trailing spaces
-    };
-    // The groups of the words folder in the order of the folder listing.
-    QList<Group> groups() const;
 
     // The first group number from `from` to 999 with no group file; 0 when all are used.
     int firstFreeNumber(int from) const;

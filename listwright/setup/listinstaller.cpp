@@ -1,35 +1,14 @@
 #include "listwright/setup/listinstaller.h"
 
-#include "common/ansi.h"
+#include "common/wordlist.h"
 #include "common/pathnames.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace ListInstaller {
-
-namespace {
-
-bool isGroupFile(const QString &name)
-{
-    static const QRegularExpression pattern(QStringLiteral("^words(\\d\\d\\d)\\.dat$"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = pattern.match(name);
-    return m.hasMatch() && m.captured(1).toInt() > 0;
-}
-
-QString groupNameOf(const QByteArray &bytes)
-{
-    QByteArray name = bytes.left(1024);
-    while (name.endsWith(' '))
-        name.chop(1);
-    return Ansi::toText(name);
-}
-
-} // namespace
 
 bool isInstallation(const QString &folder)
 {
@@ -83,7 +62,7 @@ Report install(const QString &sourceWords, const QString &installation)
     const QDir source(sourceWords);
     const QStringList names = source.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString &name : names) {
-        if (!isGroupFile(name))
+        if (WordList::groupNumberOfFileName(name) <= 0)
             continue;
         QFile in(source.filePath(name));
         if (!in.open(QIODevice::ReadOnly)) {
@@ -97,7 +76,7 @@ Report install(const QString &sourceWords, const QString &installation)
             r.errors << QStringLiteral("%1: %2").arg(name, out.errorString());
             continue;
         }
-        r.installed << Installed{QFileInfo(out.fileName()).fileName(), groupNameOf(bytes)};
+        r.installed << Installed{QFileInfo(out.fileName()).fileName(), WordList::trimmedText(QByteArrayView(bytes).first(std::min<qsizetype>(bytes.size(), WordList::kRecordLength)))};
     }
     return r;
 }

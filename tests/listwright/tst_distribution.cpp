@@ -23,19 +23,21 @@ private slots:
     void failureLeavesOldListsOnTheDrive_data();
     void failureLeavesOldListsOnTheDrive();
 
-private:
-    QTemporaryDir m_dir;
-    QString makeFolder(const QString &name, const QStringList &files);
 };
 
-QString TestDistribution::makeFolder(const QString &name, const QStringList &files)
+namespace {
+
+// A folder below `base` holding files whose content is their own name.
+QString makeFolder(const QTemporaryDir &base, const QString &name, const QStringList &files)
 {
-    const QString folder = m_dir.filePath(name) + QLatin1Char('/');
+    const QString folder = base.path() + QLatin1Char('/') + name + QLatin1Char('/');
     QDir().mkpath(folder);
     for (const QString &f : files)
         write(folder + f, f.toLatin1());
     return folder;
 }
+
+} // namespace
 
 void TestDistribution::driveListLines_data()
 {
@@ -86,13 +88,14 @@ void TestDistribution::holdsAnyFile()
 
 void TestDistribution::chosenDriveIsEmptiedAndRefilled()
 {
-    const QString words = makeFolder(QStringLiteral("refill/words"), {"words001.dat", "words101.dat"});
-    const QString program = makeFolder(QStringLiteral("refill/program/EDITOR"), {"SETUP"});
-    const QString drive = makeFolder(QStringLiteral("refill/drive"), {"notes.txt"});
-    makeFolder(QStringLiteral("refill/drive/words"), {"words150.dat", "words101.dat"});
+    QTemporaryDir dir;
+    const QString words = makeFolder(dir, QStringLiteral("refill/words"), {"words001.dat", "words101.dat"});
+    makeFolder(dir, QStringLiteral("refill/program/EDITOR"), {"SETUP"});
+    const QString drive = makeFolder(dir, QStringLiteral("refill/drive"), {"notes.txt"});
+    makeFolder(dir, QStringLiteral("refill/drive/words"), {"words150.dat", "words101.dat"});
     write(drive + QStringLiteral("words/words101.dat"), "old");
 
-    const QString installer = DistributionDrive::installerOf(QFileInfo(program).dir().path());
+    const QString installer = DistributionDrive::installerOf(dir.filePath(QStringLiteral("refill/program")));
     const DistributionDrive::Result r = DistributionDrive::prepare(drive, words, installer);
 
     QVERIFY2(r.ok, qPrintable(r.error));
@@ -101,13 +104,14 @@ void TestDistribution::chosenDriveIsEmptiedAndRefilled()
     QCOMPARE(read(r.wordsFolder + QStringLiteral("words101.dat")), QByteArray("words101.dat"));
     QCOMPARE(read(drive + QStringLiteral("SETUP")), QByteArray("SETUP"));
     QCOMPARE(QDir(drive).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             (QStringList{"SETUP", "notes.txt", "words"}));
+             (QStringList{"notes.txt", "SETUP", "words"}));
 }
 
 void TestDistribution::constructionModeCopiesNoInstaller()
 {
-    const QString words = makeFolder(QStringLiteral("build/words"), {"words001.dat"});
-    const QString drive = makeFolder(QStringLiteral("build/drive"), {"notes.txt"});
+    QTemporaryDir dir;
+    const QString words = makeFolder(dir, QStringLiteral("build/words"), {"words001.dat"});
+    const QString drive = makeFolder(dir, QStringLiteral("build/drive"), {"notes.txt"});
     const DistributionDrive::Result r = DistributionDrive::prepare(drive, words, QString());
     QVERIFY2(r.ok, qPrintable(r.error));
     QVERIFY(QFileInfo(drive + QStringLiteral("WORDS/words001.dat")).isFile());
@@ -127,9 +131,9 @@ void TestDistribution::failureLeavesOldListsOnTheDrive()
     QFETCH(QString, driveRoot);
     QFETCH(QString, installer);
     QTemporaryDir dir;
-    makeFolder(dir.path() + QStringLiteral("/program/EDITOR"), {"SETUP"});
-    const QString words = makeFolder(dir.path() + QStringLiteral("/words"), {"words101.dat"});
-    const QString drive = makeFolder(dir.path() + QStringLiteral("/drive/WORDS"), {"words150.dat"});
+    makeFolder(dir, QStringLiteral("program/EDITOR"), {"SETUP"});
+    const QString words = makeFolder(dir, QStringLiteral("words"), {"words101.dat"});
+    const QString drive = makeFolder(dir, QStringLiteral("drive/WORDS"), {"words150.dat"});
     const QString root = dir.path() + QLatin1Char('/') + (driveRoot.isEmpty() ? QStringLiteral("drive/") : driveRoot);
 
     const DistributionDrive::Result r =

@@ -19,7 +19,6 @@ private slots:
     void fillCompletesPartialLastRecord();
     void firstFreeNumber_data();
     void firstFreeNumber();
-    void catalogueSkipsNonGroups();
     void everyChangeReachesTheDrive();
     void failedWriteLeavesFileAlone();
     void driveFailureKeepsThisComputersChange();
@@ -120,24 +119,6 @@ void TestGroupStore::firstFreeNumber()
     for (const QString &f : files)
         QVERIFY(write(dir.filePath(f), record("g")));
     QCOMPARE(GroupStore(dir.path()).firstFreeNumber(from), expected);
-}
-
-void TestGroupStore::catalogueSkipsNonGroups()
-{
-    QTemporaryDir dir;
-    QVERIFY(write(dir.filePath(QStringLiteral("words000.dat")), record("zero")));
-    QVERIFY(write(dir.filePath(QStringLiteral("wordsabc.dat")), record("abc")));
-    QVERIFY(write(dir.filePath(QStringLiteral("words1000.dat")), record("big")));
-    QVERIFY(write(dir.filePath(QStringLiteral("Words101.DAT")), record("Fractions \xf7 and \xbd")));
-    QVERIFY(write(dir.filePath(QStringLiteral("words102.dat")), QByteArray()));
-
-    const QList<GroupStore::Group> groups = GroupStore(dir.path()).groups();
-
-    QCOMPARE(groups.size(), 2);
-    QCOMPARE(groups[0].number, 101);
-    QCOMPARE(groups[0].name, QStringLiteral("Fractions ÷ and ½"));
-    QCOMPARE(groups[1].number, 102);
-    QCOMPARE(groups[1].name, QString());
 }
 
 void TestGroupStore::everyChangeReachesTheDrive()

@@ -38,7 +38,7 @@ void TestListInstaller::installsGroupFilesAndLeavesOthers()
     QCOMPARE(report.installed[1].groupName, QStringLiteral("Spelling ÷"));
     QVERIFY(report.text(home).contains(QStringLiteral("WORDS101.DAT  Spelling ÷")));
     QCOMPARE(QDir(home + QStringLiteral("/words")).entryList(QDir::Files),
-             (QStringList{"WORDS101.DAT", "words001.dat", "words102.dat"}));
+             (QStringList{"words001.dat", "WORDS101.DAT", "words102.dat"}));
     QCOMPARE(read(home + QStringLiteral("/words/WORDS101.DAT")), file("Spelling \xf7", {"cat\tdog"}));
     QCOMPARE(read(home + QStringLiteral("/words/words102.dat")), file("Keep", {}));
 }
