@@ -5,15 +5,35 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cstring>
+#include <string>
+
 // Values are bytes of the code page; the parser must not convert them.
 #define SI_NO_CONVERSION
+// The Debian header keeps the template bodies behind this switch; this unit instantiates them.
+#define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
 namespace {
 
+// The parser drops spaces around a value; a value that has them, or that is itself
+// wrapped in double quotes, is stored wrapped in one pair of double quotes, which the
+// parser removes again on reading. So every value reads back exactly as written.
+bool needsQuotes(const char *value)
+{
+    const size_t n = std::strlen(value);
+    if (n == 0)
+        return false;
+    const auto space = [](char c) { return c == ' ' || c == '\t'; };
+    if (space(value[0]) || space(value[n - 1]))
+        return true;
+    return n >= 2 && value[0] == '"' && value[n - 1] == '"';
+}
+
 // Reads the file into the parser; a missing or unreadable file gives an empty parser.
 bool load(const QString &fileName, CSimpleIniA &ini)
 {
+    ini.SetQuotes(true);
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -26,6 +46,21 @@ QByteArray bytes(const QString &text) { return Ansi::fromText(text); }
 // Replaces the whole file with the parser's content in one step ("key=value" lines).
 bool save(const QString &fileName, CSimpleIniA &ini)
 {
+    CSimpleIniA::TNamesDepend sections;
+    ini.GetAllSections(sections);
+    for (const auto &section : sections) {
+        CSimpleIniA::TNamesDepend keys;
+        ini.GetAllKeys(section.pItem, keys);
+        for (const auto &key : keys) {
+            const char *value = ini.GetValue(section.pItem, key.pItem, "");
+            if (needsQuotes(value)) {
+                const std::string quoted = '"' + std::string(value) + '"';
+                if (ini.SetValue(section.pItem, key.pItem, quoted.c_str()) < 0)
+                    return false;
+            }
+        }
+    }
+    ini.SetQuotes(false); // quoting was done above
     ini.SetSpaces(false);
     std::string out;
     if (ini.Save(out) < 0)
@@ -58,6 +93,10 @@ bool IniFile::write(const QString &key, const QString &value)
 {
     if (m_fileName.isEmpty() || m_section.isEmpty() || key.isEmpty())
         return false;
+    // A line break or NUL would end the value early and change the file's other lines.
+    for (const QChar c : value)
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c.isNull())
+            return false;
     CSimpleIniA ini(false, false, false);
     if (QFile::exists(m_fileName) && !load(m_fileName, ini))
         return false; // never replace a file we could not read

@@ -1,6 +1,7 @@
 #include "trainer/engine/optionsfile.h"
 
 #include "common/pathnames.h"
+#include "common/studentfolder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -41,11 +42,6 @@ OptionsFile::OptionsFile(const QString &studentFolder, const IniFile &studentIni
 {
 }
 
-QString OptionsFile::indexKey(int group, int list)
-{
-    return QStringLiteral("KW%1:%2").arg(group).arg(list);
-}
-
 QString OptionsFile::filePath() const
 {
     return PathNames::resolve(m_folder, QLatin1String(kFileName));
@@ -59,14 +55,14 @@ QString OptionsFile::prepare()
         const QByteArray empty(kInitialRecords * kRecordSize, '\0');
         if (!file.open(QIODevice::WriteOnly) || file.write(empty) != empty.size() || !file.commit())
             return file.errorString();
-        m_ini.write(QLatin1String(kConvertedKey), QLatin1String(kTrue));
+        m_ini.write(QLatin1String(StudentFiles::kConvertedKey), QLatin1String(kTrue));
         return QString();
     }
-    if (m_ini.read(QLatin1String(kConvertedKey)) != QLatin1String(kTrue)) {
+    if (m_ini.read(QLatin1String(StudentFiles::kConvertedKey)) != QLatin1String(kTrue)) {
         const QString error = convertOlderFile();
         if (!error.isEmpty())
             return error;
-        m_ini.write(QLatin1String(kConvertedKey), QLatin1String(kTrue));
+        m_ini.write(QLatin1String(StudentFiles::kConvertedKey), QLatin1String(kTrue));
     }
     return QString();
 }
@@ -84,7 +80,7 @@ QString OptionsFile::convertOlderFile()
         const QByteArray record = readRecord(file, r);
         if (record.at(0) == '\0')
             continue;
-        const QString key = indexKey(1, r - kOlderGroupOneBase);
+        const QString key = StudentFolder::optionsKey(1, r - kOlderGroupOneBase);
         if (m_ini.read(key).isEmpty())
             m_ini.write(key, QString::number(r));
     }
@@ -103,7 +99,7 @@ QString OptionsFile::load(OptionTable &table, int group, int list)
 
     int record = list;
     if (group != 0) {
-        const QString key = indexKey(group, list);
+        const QString key = StudentFolder::optionsKey(group, list);
         record = m_ini.read(key).trimmed().toInt();
         if (record <= 0 || record > count) {
             record = count + 1;

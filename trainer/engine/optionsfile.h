@@ -13,7 +13,6 @@ class OptionsFile
 {
 public:
     static constexpr char kFileName[] = "kwopts.dat";
-    static constexpr char kConvertedKey[] = "KWCONVERT1";
     static constexpr int kRecordSize = 16;
     static constexpr int kInitialRecords = 50;
     // Records 51 onward of an older options file held the lists of group 1.
@@ -21,9 +20,6 @@ public:
 
     // `studentIni` points at the student's "Student.ini" and its section.
     OptionsFile(const QString &studentFolder, const IniFile &studentIni);
-
-    // The "Student.ini" key that holds the record number of a list of another group.
-    static QString indexKey(int group, int list);
 
     // Creates the file with 50 empty records when it is missing, or brings an older file
     // to the current layout once. Returns the error description, empty on success.

@@ -1,5 +1,7 @@
 #include "trainer/lists/listeditorpanel.h"
 
+#include "common/wordlist.h"
+
 #include <QBoxLayout>
 #include <QEvent>
 #include <QFrame>
@@ -89,7 +91,7 @@ ListEditorPanel::ListEditorPanel(Program program, QWidget *parent)
     titleRow->addWidget(new QLabel(tr("Title:"), this));
     m_title = new QLineEdit(this);
     m_title->setObjectName(QStringLiteral("txtTitle"));
-    m_title->setMaxLength(kMaxTitleLength);
+    m_title->setMaxLength(WordList::kTitleBoxMax);
     titleRow->addWidget(m_title, 1);
     outer->addLayout(titleRow);
 
@@ -193,14 +195,13 @@ QChar ListEditorPanel::typeLetter() const
 {
     for (int i = 0; i < 3; ++i)
         if (m_type[i]->isChecked())
-            return QLatin1Char(kTypeLetters[i]);
-    return QLatin1Char('N');
+            return WordList::typeLetter(WordList::ListType(i));
+    return WordList::typeLetter(WordList::ListType::Normal);
 }
 
 void ListEditorPanel::setTypeLetter(QChar letter)
 {
-    const int index = int(QByteArrayView(kTypeLetters).indexOf(char(letter.toLatin1())));
-    m_type[index < 0 ? 0 : index]->setChecked(true);
+    m_type[int(WordList::typeOfLetter(letter))]->setChecked(true);
 }
 
 void ListEditorPanel::setReadOnly(bool readOnly)
@@ -242,7 +243,7 @@ void ListEditorPanel::onItemsChanged()
 // (the text before the cursor) is taken off again.
 void ListEditorPanel::limitItemBox()
 {
-    int excess = storedLength(m_items->toPlainText()) - kMaxItemBoxLength;
+    int excess = storedLength(m_items->toPlainText()) - WordList::kItemBoxMax;
     if (excess <= 0)
         return;
     const QSignalBlocker blocker(m_items);
@@ -265,7 +266,7 @@ void ListEditorPanel::updateStatus()
     m_position->setText(QString::number(m_itemNumber));
     m_words->setText(QString::number(m_totalItems));
     const QString item = cursor.block().text();
-    m_warning->setVisible(m_measure && m_measure(item) > kMaxItemWidth);
+    m_warning->setVisible(m_measure && m_measure(item) > WordList::kMaxItemWidth);
 }
 
 void ListEditorPanel::openTypeHelp()

@@ -27,10 +27,6 @@ public:
     // Width of an item in units of the flash measure.
     using Measure = std::function<int(const QString &)>;
 
-    static constexpr int kMaxItemWidth = 275;
-    static constexpr int kMaxItemBoxLength = 1024;
-    static constexpr int kMaxTitleLength = 60;
-    static constexpr char kTypeLetters[] = "NPQ";
 
     explicit ListEditorPanel(Program program, QWidget *parent = nullptr);
 

@@ -1,0 +1,344 @@
+#include "common/report.h"
+
+#include "common/ansi.h"
+#include "common/pathnames.h"
+#include "common/studentfolder.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kRecord = SessionRecord::kSize;
+constexpr int kHeaderName = 16;
+
+QString latin(const char *text) { return QString::fromLatin1(text); }
+
+qint16 word(QByteArrayView b, int at)
+{
+    return static_cast<qint16>(static_cast<quint8>(b[at]) | (static_cast<quint8>(b[at + 1]) << 8));
+}
+
+void putWord(QByteArray &b, int at, qint16 v)
+{
+    const auto u = static_cast<quint16>(v);
+    b[at] = static_cast<char>(u & 0xFF);
+    b[at + 1] = static_cast<char>(u >> 8);
+}
+
+// The system's description of a pending file error, or empty when there is none.
+QString systemError(const QFileDevice &file)
+{
+    return file.error() != QFileDevice::NoError ? file.errorString() : QString();
+}
+
+qint8 signedByte(int v) { return static_cast<qint8>(std::clamp(v, -128, 127)); }
+
+// Reads record n (numbered from 1) of an open report; false when it is not whole.
+bool readRecord(QFile &file, qint64 n, QByteArray &out)
+{
+    if (!file.seek((n - 1) * kRecord))
+        return false;
+    out = file.read(kRecord);
+    return out.size() == kRecord;
+}
+
+} // namespace
+
+QByteArray SessionRecord::toBytes() const
+{
+    QByteArray b(kSize, '\0');
+    putWord(b, 0, day);
+    putWord(b, 2, lesson);
+    b[4] = static_cast<char>(activity);
+    b[5] = static_cast<char>(list);
+    b[6] = static_cast<char>(scoreCount);
+    b[7] = static_cast<char>(scoreTotal);
+    b[8] = static_cast<char>(pointTenths);
+    putWord(b, 9, seconds);
+    for (int i = 0; i < 7; ++i)
+        b[11 + i] = static_cast<char>(options[i]);
+    return b;
+}
+
+SessionRecord SessionRecord::fromBytes(QByteArrayView b)
+{
+    Q_ASSERT(b.size() >= kSize);
+    SessionRecord r;
+    r.day = word(b, 0);
+    r.lesson = word(b, 2);
+    r.activity = static_cast<qint8>(b[4]);
+    r.list = static_cast<qint8>(b[5]);
+    r.scoreCount = static_cast<qint8>(b[6]);
+    r.scoreTotal = static_cast<qint8>(b[7]);
+    r.pointTenths = static_cast<qint8>(b[8]);
+    r.seconds = word(b, 9);
+    for (int i = 0; i < 7; ++i)
+        r.options[i] = static_cast<quint8>(b[11 + i]);
+    return r;
+}
+
+SessionRecord sessionRecordOf(const RunResult &run, int day, int seconds)
+{
+    SessionRecord r;
+    r.day = static_cast<qint16>(std::clamp(day, -32768, 32767));
+    r.lesson = 0;
+    r.activity = signedByte(run.activity);
+    r.list = run.listNumber > 0 ? signedByte(30 + run.listNumber) : qint8(-1);
+    r.scoreCount = signedByte(run.correct);
+    if (!run.scored) {
+        r.scoreTotal = -3;
+        r.pointTenths = 0;
+    } else if (run.review) {
+        r.scoreTotal = run.itemsLeftWrong ? -2 : -1;
+        r.pointTenths = 0;
+    } else {
+        r.scoreTotal = signedByte(run.flashed);
+        r.pointTenths = signedByte(10 * run.points);
+    }
+    r.seconds = static_cast<qint16>(std::clamp(seconds, -32768, 32767));
+    r.options = run.options;
+    return r;
+}
+
+int recordPoints(const SessionRecord &record)
+{
+    return record.pointTenths;
+}
+
+QString optionCodeText(quint8 code)
+{
+    if (code <= 127)
+        return QString::number(code);
+    switch (code) {
+    case 245: return QStringLiteral("Only");
+    case 246: return QStringLiteral("TEST");
+    case 247: return QStringLiteral("BONUS");
+    case 248: return QStringLiteral("FL");
+    case 249: return QStringLiteral("FP");
+    case 250: return QStringLiteral("SL");
+    case 251: return QStringLiteral("SP");
+    case 252: return QStringLiteral("Ti");
+    case 253: return QStringLiteral("St");
+    case 254: return QStringLiteral("N");
+    case 255: return QStringLiteral("Y");
+    default: return QString(); // 241, and the first code of a two-byte number
+    }
+}
+
+QString optionsSummaryText(const OptionsSummary &options)
+{
+    QString text;
+    for (int i = 0; i < 7; ++i) {
+        const quint8 code = options[i];
+        QString item;
+        if (i == 6) {
+            // The last position, reached on its own, is a reading speed.
+            if (code != 241)
+                item = QString::number(code * 10) + QStringLiteral(" wpm");
+        } else if (code >= 128 && code <= 244 && code != 241) {
+            item = QString::number((code - 128) * 128 + options[i + 1]);
+            ++i;
+        } else {
+            item = optionCodeText(code);
+        }
+        if (item.isEmpty())
+            continue;
+        if (!text.isEmpty())
+            text += QLatin1Char(',');
+        text += item;
+    }
+    return text;
+}
+
+ReportContent parseReport(QByteArrayView bytes)
+{
+    ReportContent content;
+    content.headerName = bytes.first(std::min<qsizetype>(bytes.size(), kHeaderName)).toByteArray();
+    const qsizetype count = bytes.size() / kRecord;
+    content.records.reserve(count > 1 ? count - 1 : 0);
+    for (qsizetype n = 2; n <= count; ++n)
+        content.records.append(SessionRecord::fromBytes(bytes.sliced((n - 1) * kRecord, kRecord)));
+    return content;
+}
+
+namespace Greeting {
+
+QString text(int daysSinceLast)
+{
+    if (daysSinceLast < 0)
+        return latin(kAdjustDate);
+    QString t = QStringLiteral("Last session was");
+    if (daysSinceLast == 0)
+        t += QStringLiteral(" today.");
+    else if (daysSinceLast == 1)
+        t += QStringLiteral(" yesterday.");
+    else
+        t += QLatin1Char(' ') + QString::number(daysSinceLast) + QStringLiteral(" days ago.");
+    return t;
+}
+
+} // namespace Greeting
+
+Report::Report(const QString &studentFolder) : m_folder(studentFolder) {}
+
+QString Report::filePath() const
+{
+    return StudentFolder::filePath(m_folder, StudentFiles::kReport);
+}
+
+Report::Opened Report::open() const
+{
+    Opened result;
+    if (m_folder.isEmpty() || !QFileInfo(m_folder).isDir()) {
+        result.outcome = Outcome::failure(latin(ReportTexts::kNotFound));
+        return result;
+    }
+    QFileInfo info(filePath());
+    const bool exists = info.exists();
+    const bool tooShort = exists && info.size() < kRecord;
+    if (StudentFolder::isStudentFolder(m_folder) && (!exists || tooShort)) {
+        result.outcome = startNew();
+        if (!result.outcome)
+            return result;
+    }
+    info = QFileInfo(filePath());
+    if (!info.isFile()) {
+        result.outcome = Outcome::failure(latin(ReportTexts::kNotFound));
+        return result;
+    }
+    QFile file(info.filePath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.outcome = Outcome::failure(latin(ReportTexts::kCannotOpen), systemError(file));
+        return result;
+    }
+    result.nextRecord = file.size() / kRecord + 1;
+    return result;
+}
+
+Outcome Report::startNew() const
+{
+    QFile identification(StudentFolder::identificationPath(m_folder));
+    if (!identification.open(QIODevice::ReadOnly))
+        return Outcome::failure(latin(ReportTexts::kCannotStart), systemError(identification));
+    const QByteArray head = identification.read(StudentFiles::kNameOffset + StudentFiles::kNameWidth);
+    identification.close();
+
+    QByteArray header = head.mid(StudentFiles::kNameOffset, StudentFiles::kNameWidth);
+    header.append(QByteArray(kRecord - header.size(), ' '));
+
+    QFile report(filePath());
+    if (!report.open(QIODevice::ReadWrite) || !report.seek(0) || report.write(header) != header.size()
+        || !report.flush())
+        return Outcome::failure(latin(ReportTexts::kCannotStart), systemError(report));
+    return Outcome::success();
+}
+
+Report::NameResult Report::readStudentName() const
+{
+    NameResult result;
+    QFile file(filePath());
+    QByteArray head;
+    if (file.open(QIODevice::ReadOnly))
+        head = file.read(kHeaderName);
+    QString name = Ansi::toText(head);
+    while (name.endsWith(QLatin1Char(' ')))
+        name.chop(1);
+    if (name.isEmpty()) {
+        result.outcome = Outcome::failure(latin(ReportTexts::kErrorReading), systemError(file));
+        return result;
+    }
+    result.name = name;
+    return result;
+}
+
+Report::GreetingResult Report::lastSessionGreeting(int today) const
+{
+    GreetingResult result;
+    const Opened opened = open();
+    if (!opened.outcome) {
+        result.outcome = opened.outcome;
+        return result;
+    }
+    const NameResult name = readStudentName();
+    if (!name.outcome) {
+        result.outcome = name.outcome;
+        return result;
+    }
+    result.name = name.name;
+    int days = 0;
+    if (opened.nextRecord > 2) {
+        QFile file(filePath());
+        QByteArray bytes;
+        if (!file.open(QIODevice::ReadOnly) || !readRecord(file, opened.nextRecord - 1, bytes)) {
+            result.outcome = Outcome::failure(latin(ReportTexts::kErrorReading), systemError(file));
+            return result;
+        }
+        days = today - SessionRecord::fromBytes(bytes).day;
+    }
+    result.text = Greeting::text(days);
+    return result;
+}
+
+Report::PointsResult Report::pointsToday(int today) const
+{
+    PointsResult result;
+    const Opened opened = open();
+    if (!opened.outcome) {
+        result.outcome = opened.outcome;
+        return result;
+    }
+    QFile file(filePath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.outcome = Outcome::failure(latin(ReportTexts::kCannotOpen), systemError(file));
+        return result;
+    }
+    // The file may have changed since it was measured; walk what is there now.
+    int sum = 0;
+    QByteArray bytes;
+    for (qint64 n = std::min(opened.nextRecord, file.size() / kRecord + 1) - 1; n > 1; --n) {
+        if (!readRecord(file, n, bytes))
+            break;
+        const SessionRecord record = SessionRecord::fromBytes(bytes);
+        if (record.day != today)
+            break;
+        sum += recordPoints(record);
+    }
+    result.tenths = sum;
+    return result;
+}
+
+Outcome Report::append(const SessionRecord &record) const
+{
+    const Opened opened = open();
+    if (!opened.outcome)
+        return opened.outcome;
+    QFile file(filePath());
+    const QByteArray bytes = record.toBytes();
+    const bool written = file.open(QIODevice::ReadWrite) && file.seek((opened.nextRecord - 1) * kRecord)
+                         && file.write(bytes) == bytes.size() && file.flush();
+    const QString error = systemError(file);
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError)
+        return Outcome::failure(latin(ReportTexts::kErrorWriting), error).then(latin(ReportTexts::kWriteProtected));
+    return Outcome::success();
+}
+
+Report::ContentResult Report::readAll() const
+{
+    ContentResult result;
+    const Opened opened = open();
+    if (!opened.outcome) {
+        result.outcome = opened.outcome;
+        return result;
+    }
+    QFile file(filePath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.outcome = Outcome::failure(latin(ReportTexts::kCannotOpen), systemError(file));
+        return result;
+    }
+    result.content = parseReport(file.readAll());
+    return result;
+}

@@ -1,0 +1,149 @@
+#pragma once
+// The student's report "REPORT.000": a header record with the student's name followed by
+// one 18-byte session record per finished exercise. Every operation opens the file, acts
+// and closes it again; failures come back as the error texts the trainer shows.
+#include "common/outcome.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+#include <array>
+
+namespace ReportTexts {
+inline constexpr char kNotFound[] = "#Student Report Not Found";
+inline constexpr char kCannotOpen[] = "#Can't open report";
+inline constexpr char kCannotStart[] = "#Cannot Start New Report";
+inline constexpr char kErrorReading[] = "#Error Reading Report";
+inline constexpr char kErrorWriting[] = " Error Writing Report";
+inline constexpr char kWriteProtected[] = "#Perhaps Disk is Write Protected";
+} // namespace ReportTexts
+
+using OptionsSummary = std::array<quint8, 7>;
+
+// One session record. Byte fields are signed (-128..127), the options codes unsigned.
+struct SessionRecord
+{
+    static constexpr int kSize = 18;
+
+    qint16 day = 0;        // days since 2000-01-01
+    qint16 lesson = 0;     // the trainer writes 0
+    qint8 activity = 0;    // 6, 7, 0 none, 127 "Extra"
+    qint8 list = -1;       // 30 + list number, -1 none
+    qint8 scoreCount = 0;
+    qint8 scoreTotal = 0;  // -3 not scored, -1/-2 review results
+    qint8 pointTenths = 0;
+    qint16 seconds = 0;    // -1 no time; below -1 an incomplete record
+    OptionsSummary options{};
+
+    QByteArray toBytes() const;
+    // Decodes 18 bytes; `bytes` must hold at least that many.
+    static SessionRecord fromBytes(QByteArrayView bytes);
+    friend bool operator==(const SessionRecord &, const SessionRecord &) = default;
+};
+
+// What the exercise hands over for one result it shows.
+struct RunResult
+{
+    int activity = 0;       // activity code
+    int listNumber = 0;     // current list number; 0 or less: none
+    int correct = 0;        // correct answers
+    int flashed = 0;        // total of flashed items
+    bool scored = true;     // answers were typed and checked
+    bool review = false;    // the result of a review
+    bool itemsLeftWrong = false; // review: some items still marked wrong
+    int points = 0;         // points of a scored first result
+    OptionsSummary options{};
+};
+
+// Builds the record of a result. Counts beyond the one-byte range are stored as the
+// nearest value the field holds (127 or -128).
+SessionRecord sessionRecordOf(const RunResult &run, int day, int seconds);
+
+// Point tenths of a record.
+int recordPoints(const SessionRecord &record);
+
+// The text of one options code (0..127 the number, 241 nothing, 245.. the letters);
+// codes of a two-byte number read as the empty text here.
+QString optionCodeText(quint8 code);
+// The whole summary as the report viewer shows it ("6,5,N,N,Y").
+QString optionsSummaryText(const OptionsSummary &options);
+
+// A report's content as bytes: header name and every whole session record; a trailing
+// partial record is ignored.
+struct ReportContent
+{
+    QByteArray headerName; // the 16 name bytes of record 1 (fewer when the file is shorter)
+    QList<SessionRecord> records;
+};
+ReportContent parseReport(QByteArrayView bytes);
+
+// Greeting texts of the sign-in.
+namespace Greeting {
+inline constexpr char kAdjustDate[] = "Please adjust computers to same date!";
+// The greeting for a count of days since the last session.
+QString text(int daysSinceLast);
+} // namespace Greeting
+
+// The report of one student folder.
+class Report
+{
+public:
+    explicit Report(const QString &studentFolder);
+
+    QString filePath() const;
+
+    // Open report: starts a new report when the identification file is present and the
+    // report is missing or shorter than one record. Gives the next record number.
+    struct Opened
+    {
+        Outcome outcome;
+        qint64 nextRecord = 0;
+    };
+    Opened open() const;
+
+    // Writes the header (name bytes of the identification file + two spaces) at the start.
+    Outcome startNew() const;
+
+    struct NameResult
+    {
+        Outcome outcome;
+        QString name;
+    };
+    // The name of record 1 without trailing spaces; empty is an error.
+    NameResult readStudentName() const;
+
+    struct GreetingResult
+    {
+        Outcome outcome;
+        QString name;
+        QString text;
+    };
+    // Student name and the last-session greeting, counted to the day `today`.
+    GreetingResult lastSessionGreeting(int today) const;
+
+    struct PointsResult
+    {
+        Outcome outcome;
+        int tenths = -1; // -1 when the report cannot be opened
+    };
+    // Point tenths of the records dated `today`, walking back from the last record only
+    // as far as today's records reach.
+    PointsResult pointsToday(int today) const;
+
+    // Appends the record at the next record number with one write (overwriting a
+    // trailing partial record).
+    Outcome append(const SessionRecord &record) const;
+
+    // Reads the whole report (after Open report).
+    struct ContentResult
+    {
+        Outcome outcome;
+        ReportContent content;
+    };
+    ContentResult readAll() const;
+
+private:
+    QString m_folder;
+};

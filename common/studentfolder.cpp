@@ -1,0 +1,287 @@
+#include "common/studentfolder.h"
+
+#include "common/ansi.h"
+#include "common/pathnames.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+
+#include <functional>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace StudentFolder {
+
+namespace {
+
+QString latin(const char *text) { return QString::fromLatin1(text); }
+
+// Removes leading and trailing spaces only (tabs and other bytes are part of a name).
+QString trimSpaces(const QString &text)
+{
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && text[begin] == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && text[end - 1] == QLatin1Char(' '))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+bool sameIgnoringAsciiCase(const QString &a, const char *b)
+{
+    return a.compare(latin(b), Qt::CaseInsensitive) == 0 && a.size() == qsizetype(qstrlen(b));
+}
+
+void setHidden(const QString &path, bool hidden)
+{
+#ifdef Q_OS_WIN
+    const QString native = QDir::toNativeSeparators(path);
+    SetFileAttributesW(reinterpret_cast<const wchar_t *>(native.utf16()),
+                       hidden ? FILE_ATTRIBUTE_HIDDEN : FILE_ATTRIBUTE_NORMAL);
+#else
+    Q_UNUSED(path);
+    Q_UNUSED(hidden);
+#endif
+}
+
+// Reads the first `size` bytes of a file, then writes them back at its start after
+// `change` edited them; a shorter file is filled up with spaces first.
+FileStatus rewriteStart(const QString &path, int size, const std::function<void(QByteArray &)> &change)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return FileStatus::failed(file.errorString());
+    QByteArray head = file.read(size);
+    if (head.size() < size)
+        head.append(QByteArray(size - head.size(), ' '));
+    change(head);
+    if (!file.seek(0) || file.write(head) != head.size() || !file.flush())
+        return FileStatus::failed(file.errorString());
+    return FileStatus{};
+}
+
+} // namespace
+
+QString locate(const StorageSettings &storage, const QString &password)
+{
+    if (storage.type == StoreType::Floppy)
+        return PathNames::withSeparator(storage.path);
+    if (!PathNames::isPlainName(password))
+        return QString();
+    return PathNames::withSeparator(PathNames::resolve(storage.path, password.trimmed()));
+}
+
+QString filePath(const QString &folder, const char *name)
+{
+    return PathNames::resolve(folder, latin(name));
+}
+
+QString identificationPath(const QString &folder)
+{
+    const QString plain = filePath(folder, StudentFiles::kIdentification);
+    if (QFileInfo::exists(plain))
+        return plain;
+    // A copy from a system where "REPORT." and "REPORT" are one name may keep the dot.
+    const QString dotted = PathNames::resolve(folder, latin(StudentFiles::kIdentification) + QLatin1Char('.'));
+    if (QFileInfo::exists(dotted))
+        return dotted;
+    return plain;
+}
+
+bool isStudentFolder(const QString &folder)
+{
+    if (folder.isEmpty())
+        return false;
+    return QFileInfo(identificationPath(folder)).isFile();
+}
+
+QString dateText(QDate date)
+{
+    return date.toString(QStringLiteral("MM-dd-yy"));
+}
+
+QByteArray nameField(const QString &name)
+{
+    QByteArray field = Ansi::fromText(QStringView(name).left(StudentFiles::kNameWidth));
+    field.append(QByteArray(StudentFiles::kNameWidth - field.size(), ' '));
+    return field;
+}
+
+QByteArray identificationRecord(const QString &name, QDate made)
+{
+    const QByteArray date = Ansi::fromText(dateText(made));
+    QByteArray record = date + nameField(name) + "# " + date;
+    record.append(QByteArray(StudentFiles::kIdentificationSize - record.size(), ' '));
+    return record;
+}
+
+FileStatus writeIdentification(const QString &folder, const QString &name, QDate made)
+{
+    QSaveFile file(identificationPath(folder));
+    const QByteArray record = identificationRecord(name, made);
+    if (!file.open(QIODevice::WriteOnly) || file.write(record) != record.size() || !file.commit())
+        return FileStatus::failed(file.errorString());
+    return FileStatus{};
+}
+
+NameRead readIdentificationName(const QString &folder)
+{
+    NameRead result;
+    QFile file(identificationPath(folder));
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = file.errorString();
+        return result;
+    }
+    const QByteArray head = file.read(StudentFiles::kNameOffset + StudentFiles::kNameWidth);
+    result.ok = true;
+    result.name = trimSpaces(Ansi::toText(QByteArrayView(head).sliced(qMin<qsizetype>(head.size(), StudentFiles::kNameOffset))));
+    return result;
+}
+
+FileStatus removeIdentification(const QString &folder)
+{
+    QFile file(identificationPath(folder));
+    if (!file.exists())
+        return FileStatus{};
+    if (!file.remove())
+        return FileStatus::failed(file.errorString());
+    return FileStatus{};
+}
+
+FileStatus clearOldFiles(const QString &folder)
+{
+    const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    const QString reportStem = latin(StudentFiles::kIdentification) + QLatin1Char('.');
+    for (const QString &entry : entries) {
+        const bool isReport = entry.startsWith(reportStem, Qt::CaseInsensitive)
+                              && entry.size() > reportStem.size() && entry.size() <= reportStem.size() + 3;
+        const bool isOther = sameIgnoringAsciiCase(entry, "PREFSET.BIN") || sameIgnoringAsciiCase(entry, "WORDS")
+                             || sameIgnoringAsciiCase(entry, "ERRAT.QZ2");
+        if (!isReport && !isOther)
+            continue;
+        QFile file(PathNames::withSeparator(folder) + entry);
+        if (!file.remove())
+            return FileStatus::failed(file.errorString());
+    }
+    return FileStatus{};
+}
+
+bool prepareCalcFolder(const QString &folder)
+{
+    const QString path = filePath(folder, StudentFiles::kCalcFolder);
+    if (!QFileInfo(path).isDir()) {
+        QDir().mkdir(path);
+        return QFileInfo(path).isDir();
+    }
+    const QStringList files = QDir(path).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : files)
+        QFile::remove(PathNames::withSeparator(path) + name);
+    return true;
+}
+
+QString storedName(const QString &name)
+{
+    return trimSpaces(name.left(StudentFiles::kNameWidth));
+}
+
+FileStatus appendNameChange(const QString &folder, const QString &oldName, const QString &newName,
+                            const QDateTime &when)
+{
+    QString stamp = QLocale::system().toString(when, QLocale::ShortFormat);
+    stamp.replace(QChar(0x202F), QLatin1Char(' ')); // narrow spaces of some locales
+    const QString line = QStringLiteral("Name changed from ") + oldName + QStringLiteral(" to ") + newName
+                         + QStringLiteral(" on ") + stamp + QStringLiteral(".\r\n");
+    QFile file(filePath(folder, StudentFiles::kNameLog));
+    const QByteArray bytes = Ansi::fromText(line);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size())
+        return FileStatus::failed(file.errorString());
+    return FileStatus{};
+}
+
+FileStatus renameStudent(const QString &folder, const QString &newName, const QDateTime &when)
+{
+    const NameRead current = readIdentificationName(folder);
+    if (!current.ok)
+        return FileStatus::failed(current.error);
+    const QByteArray field = nameField(newName);
+    const int head = StudentFiles::kNameOffset + StudentFiles::kNameWidth;
+
+    FileStatus status = rewriteStart(identificationPath(folder), head, [&](QByteArray &bytes) {
+        bytes.replace(StudentFiles::kNameOffset, StudentFiles::kNameWidth, field);
+    });
+    if (!status)
+        return status;
+    for (int digit = 0; digit <= 9; ++digit) {
+        const QString report = PathNames::resolve(folder, QStringLiteral("REPORT.00") + QString::number(digit));
+        if (!QFileInfo(report).isFile())
+            continue;
+        status = rewriteStart(report, head, [&](QByteArray &bytes) { bytes.replace(0, StudentFiles::kNameWidth, field); });
+        if (!status)
+            return status;
+    }
+    return appendNameChange(folder, current.name, storedName(newName), when);
+}
+
+const char *lockFileName(Lock lock)
+{
+    return lock == Lock::Options ? StudentFiles::kOptionsLock : StudentFiles::kReportLock;
+}
+
+FileStatus writeLock(const QString &folder, Lock lock, const QString &optionsPassword)
+{
+    const QString path = filePath(folder, lockFileName(lock));
+    setHidden(path, false); // a hidden file cannot be replaced on every platform
+    QSaveFile file(path);
+    const QByteArray line = Ansi::fromText(optionsPassword) + "\r\n";
+    if (!file.open(QIODevice::WriteOnly) || file.write(line) != line.size() || !file.commit())
+        return FileStatus::failed(file.errorString());
+    setHidden(path, true);
+    return FileStatus{};
+}
+
+void removeLock(const QString &folder, Lock lock)
+{
+    const QString path = filePath(folder, lockFileName(lock));
+    if (!QFileInfo::exists(path))
+        return;
+    setHidden(path, false);
+    QFile::remove(path);
+}
+
+bool isLocked(const QString &folder, Lock lock)
+{
+    return QFileInfo(filePath(folder, lockFileName(lock))).isFile();
+}
+
+QString lockPassword(const QString &folder, Lock lock)
+{
+    QFile file(filePath(folder, lockFileName(lock)));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QByteArray line = file.readLine(4096);
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    return Ansi::toText(line);
+}
+
+IniFile preferences(const QString &folder)
+{
+    return IniFile(filePath(folder, StudentFiles::kPreferences), latin(StudentFiles::kPreferencesSection));
+}
+
+QString listNumberValue(int group, int list)
+{
+    return QString::number(group) + QLatin1Char('.') + QString::number(list);
+}
+
+QString optionsKey(int group, int list)
+{
+    return QStringLiteral("KW") + QString::number(group) + QLatin1Char(':') + QString::number(list);
+}
+
+} // namespace StudentFolder

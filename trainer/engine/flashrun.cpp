@@ -1,0 +1,608 @@
+#include "trainer/engine/flashrun.h"
+
+#include "common/daynumber.h"
+#include "common/report.h"
+#include "trainer/engine/answercheck.h"
+#include "trainer/engine/resulttexts.h"
+#include "trainer/engine/runhost.h"
+#include "trainer/engine/runorder.h"
+#include "trainer/engine/surface.h"
+#include "trainer/engine/waiter.h"
+
+#include <functional>
+
+namespace {
+
+constexpr char kNoWords[] = "%No words in list!";
+constexpr char kInternalError1[] = "%Internal Error #1";
+constexpr char kRepeatWord[] = "You may press Enter to repeat the word.";
+constexpr char kNextWord[] = "Press the space bar for the next word.";
+constexpr char kReview[] = "REVIEW";
+constexpr char kPressAnyKeyToContinue[] = "Press any key to continue.";
+constexpr char kEnterResponse[] = "Enter response.";
+constexpr char kTypeDivision[] = "To type \u00F7 press the / key.";
+constexpr char kCorrect[] = "CORRECT!";
+constexpr char kSpaces[] = "Spaces must be typed correctly.";
+constexpr char kTryAgain[] = "Try again.";
+constexpr char kRetryOrNext[] = "Press A to try again or press the space bar for next word.";
+
+constexpr int kBackground = 0;  // palette index of cleared areas
+constexpr int kResultPanel = 2; // palette index of the result panel
+constexpr int kClearColour = 0; // colour code that fills an area with the background
+constexpr int kFlashArea = 4;
+constexpr int kPromptLine = 5;
+constexpr int kPromptCode = 3;
+constexpr int kResultCode = 1;
+constexpr int kRetryCode = 13;
+constexpr int kItemRow = 108;
+constexpr int kPromptRow = 180;
+constexpr int kRetryTicks = 20;
+
+constexpr QChar kMissed = u'*';
+
+struct FittedItem
+{
+    QString text;
+    int code;
+};
+
+// The first of the codes 5, 15, 4, 1 in which the item is at most 275 units wide.
+FittedItem fitItem(const QString &text, const std::function<int(const QString &, int)> &width)
+{
+    for (int code : {5, 15, 4, 1}) {
+        if (width(text, code) <= 275)
+            return {text, code};
+    }
+    return {QStringLiteral("<<< Too long to display >>>"), 1};
+}
+constexpr QChar kNotMissed = u' ';
+
+} // namespace
+
+FlashRun::FlashRun(Surface &surface, Waiter &waiter, RunHost &host, RandomSource &random)
+    : m_surface(surface)
+    , m_waiter(waiter)
+    , m_host(host)
+    , m_random(random)
+{
+}
+
+// ---- Start and stop ---------------------------------------------------------------
+
+void FlashRun::start()
+{
+    if (m_running)
+        return;
+    m_settings = m_host.settings();
+    const int activity = m_settings.activity;
+    if (activity != 6 && activity != 7)
+        return;
+
+    const quint64 step = ++m_step;
+    m_resultState = 0;
+    m_startMs = m_waiter.now();
+    m_running = true;
+    m_ticking = false;
+    m_keyWait = KeyWait::None;
+    m_entryMode = false;
+    m_host.showRunPage(true);
+
+    m_flashTicks = RunOrder::flashTicks(m_settings.flashSpeed);
+    m_pauseTicks = RunOrder::pauseTicks(activity, m_settings.pauseSpeed);
+    m_typed = m_settings.typed();
+    m_scored = m_typed;
+    m_testMode = m_settings.testMode();
+    m_passesLeft = qBound(0, m_settings.repeat, 9) + 1;
+    m_state = activity == 6 ? Flash : ShowItem;
+
+    std::optional<RunList> list = m_host.readList();
+    if (!stillCurrent(step))
+        return;
+    if (!list) {
+        // The list's own reader has reported the failure and moved the window on.
+        abandon();
+        return;
+    }
+    m_list = *list;
+    m_surface.drawExerciseFrame();
+
+    m_n = RunOrder::itemsPerPass(int(m_list.items.size()), m_testMode);
+    if (m_n == 0) {
+        m_host.reportError(QString::fromLatin1(kNoWords));
+        if (stillCurrent(step))
+            abandon();
+        return;
+    }
+    // A review keeps the order of the last pass unless the list changed size meanwhile.
+    const int orderSize = m_testMode ? 2 * m_n : m_n;
+    if (m_settings.randomize && (!m_review || m_order.size() != orderSize))
+        buildOrder();
+    if (m_review && m_missMap.size() != m_n)
+        m_missMap = m_missMap.leftJustified(m_n, kNotMissed, true);
+    m_summary = m_settings.summary();
+
+    if (!timedWait(1000, step))
+        return;
+    m_lastAnswerRight = true;
+    resetPass();
+    m_ticking = true;
+    setCountdown(0);
+}
+
+void FlashRun::stop()
+{
+    ++m_step;
+    m_running = false;
+    m_ticking = false;
+    m_keyWait = KeyWait::None;
+    m_entryMode = false;
+    m_resultState = 0;
+    m_waiter.cancel();
+    m_surface.repaintBackground();
+    m_host.showEntry(false);
+    m_host.showRunPage(false);
+    m_review = false;
+    m_typed = false;
+}
+
+// Ends the run's state without touching the window, after the error reporter has
+// already moved it elsewhere.
+void FlashRun::abandon()
+{
+    ++m_step;
+    m_running = false;
+    m_ticking = false;
+    m_keyWait = KeyWait::None;
+    m_entryMode = false;
+    m_resultState = 0;
+    m_review = false;
+}
+
+void FlashRun::resetPass()
+{
+    if (!m_review) {
+        m_position = 0;
+        m_missMap = QString(m_n, kNotMissed);
+        m_correct = 0;
+        m_totalFlashes = m_n * m_passesLeft;
+    } else {
+        m_position = qMax(0, int(m_missMap.indexOf(kMissed)));
+        m_passesLeft = 1;
+    }
+    m_attempts = 0;
+}
+
+void FlashRun::buildOrder()
+{
+    m_order = RunOrder::build(m_list.type, m_testMode ? 2 * m_n : m_n, m_random);
+}
+
+// ---- The tick and the dispatcher ----------------------------------------------------
+
+void FlashRun::tick()
+{
+    if (m_tickSuspend || !m_ticking || !m_running)
+        return;
+    if (m_dueAt && m_waiter.now() < *m_dueAt)
+        return;
+    m_dueAt.reset();
+    dispatch();
+}
+
+qint64 FlashRun::msUntilDue() const
+{
+    if (!m_running || !m_ticking || m_tickSuspend || !m_dueAt)
+        return -1;
+    return qMax<qint64>(0, *m_dueAt - m_waiter.now());
+}
+
+void FlashRun::setCountdown(int ticks)
+{
+    if (ticks <= 0)
+        m_dueAt.reset();
+    else
+        m_dueAt = m_waiter.now() + qint64(ticks) * RunOrder::kTickMs;
+}
+
+void FlashRun::cutCountdown(int ticks)
+{
+    if (m_dueAt)
+        m_dueAt = qMin(*m_dueAt, m_waiter.now() + qint64(ticks) * RunOrder::kTickMs);
+}
+
+void FlashRun::dispatch()
+{
+    switch (m_state) {
+    case ShowItem:
+        showItem();
+        break;
+    case AfterPause:
+        if (m_lastAnswerRight && !advance())
+            break;
+        showItem();
+        break;
+    case Flash:
+        flash();
+        break;
+    case NextFlash:
+        m_state = Flash;
+        advance();
+        break;
+    case AfterFlashSpelling:
+        afterFlashSpelling();
+        break;
+    case AfterFlashRecite:
+        afterFlashRecite();
+        break;
+    default:
+        break;
+    }
+}
+
+bool FlashRun::timedWait(int ms, quint64 step)
+{
+    m_tickSuspend = true;
+    m_waiter.wait(ms);
+    m_tickSuspend = false;
+    return stillCurrent(step);
+}
+
+// ---- Items ----------------------------------------------------------------------------
+
+void FlashRun::chooseItem()
+{
+    int shown = m_position;
+    int expected = m_position;
+    if (m_testMode) {
+        shown = 2 * m_position;
+        expected = shown + 1;
+    }
+    if (m_settings.randomize) {
+        shown = m_order.value(shown, shown);
+        expected = m_order.value(expected, expected);
+    }
+    const QStringList &items = m_list.items;
+    m_soundNumber = shown;
+    m_expected = items.value(expected);
+    const FittedItem fitted = fitItem(items.value(shown), [this](const QString &text, int code) {
+        return m_surface.textWidth(text, code);
+    });
+    m_shown = fitted.text;
+    m_shownCode = fitted.code;
+}
+
+void FlashRun::drawItem()
+{
+    m_surface.showCentred(m_shown, kItemRow, m_shownCode);
+}
+
+void FlashRun::armWrittenWait()
+{
+    m_keyWait = KeyWait::WrittenAnswer;
+}
+
+void FlashRun::pressAnyKey()
+{
+    m_ticking = false;
+    m_surface.clearArea(kClearColour, kPromptLine);
+    m_surface.showCentred(QString::fromLatin1(kPressAnyKeyToContinue), 190, kPromptCode);
+    m_keyWait = KeyWait::Continue;
+}
+
+void FlashRun::showItem()
+{
+    const quint64 step = ++m_step;
+    m_host.playSignal();
+    if (!m_typed) {
+        armWrittenWait();
+        m_surface.showCentred(QString::fromLatin1(kRepeatWord), 170, kPromptCode);
+        m_surface.showCentred(QString::fromLatin1(kNextWord), 180, kPromptCode);
+    }
+    m_surface.fillRect(155, 142, 174, 152, kBackground);
+    if (!m_review)
+        m_surface.fillRect(140, 30, 180, 39, kBackground);
+    m_surface.drawText(155, 150, QString::number(m_position + 1), kPromptCode);
+    if (m_review)
+        m_surface.showCentred(QString::fromLatin1(kReview), 40, kResultCode);
+    chooseItem();
+
+    if (!timedWait(500, step))
+        return;
+    m_state = AfterFlashSpelling;
+    if (m_settings.speak == 2 && m_list.audio) {
+        setCountdown(1);
+        m_ticking = true;
+        return;
+    }
+    drawItem();
+    setCountdown(m_flashTicks);
+    if (m_flashTicks == 0)
+        pressAnyKey();
+    else
+        m_ticking = true;
+}
+
+void FlashRun::afterFlashSpelling()
+{
+    m_surface.clearArea(kClearColour, kFlashArea);
+    const quint64 step = m_step;
+    if (m_list.audio && m_settings.speak > 0) {
+        m_host.playRecording(m_soundNumber, !m_typed);
+        if (!stillCurrent(step))
+            return;
+    }
+    m_state = AfterPause;
+    if (m_typed) {
+        m_ticking = false;
+        openEntry();
+        return;
+    }
+    setCountdown(m_pauseTicks);
+    if (m_pauseTicks == 0 && m_running) {
+        m_ticking = false;
+        // With no pause the run waits for the written-answer keys; a flash that waited
+        // for a key has used up that wait, so it is armed again here.
+        armWrittenWait();
+    }
+}
+
+void FlashRun::flash()
+{
+    chooseItem();
+    m_state = AfterFlashRecite;
+    if (m_list.audio && m_settings.speak == 2) {
+        setCountdown(0);
+        m_ticking = true;
+        return;
+    }
+    drawItem();
+    setCountdown(m_flashTicks);
+    if (m_flashTicks == 0)
+        pressAnyKey();
+    else
+        m_ticking = true;
+}
+
+void FlashRun::afterFlashRecite()
+{
+    m_surface.clearArea(kClearColour, kFlashArea);
+    const quint64 step = m_step;
+    if (m_list.audio && m_settings.speak > 0) {
+        m_host.playRecording(m_soundNumber, true);
+        if (!stillCurrent(step))
+            return;
+    }
+    m_state = NextFlash;
+    setCountdown(m_pauseTicks);
+    if (m_pauseTicks == 0 && m_running)
+        pressAnyKey();
+}
+
+// ---- Advance and the end of a run ------------------------------------------------------
+
+bool FlashRun::advance()
+{
+    if (m_position < 0 || m_position > m_n) {
+        m_host.reportError(QString::fromLatin1(kInternalError1));
+        if (m_running)
+            abandon();
+        return false;
+    }
+    if (m_position < m_n) {
+        if (m_attempts > 0)
+            m_missMap[m_position] = kMissed;
+        else
+            ++m_correct;
+    }
+    if (!m_review) {
+        ++m_position;
+    } else {
+        if (m_attempts == 0 && m_position < m_n)
+            m_missMap[m_position] = kNotMissed;
+        do
+            ++m_position;
+        while (m_position < m_n && m_missMap.at(m_position) != kMissed);
+    }
+    m_attempts = 0;
+    if (m_position < m_n)
+        return true;
+
+    --m_passesLeft;
+    if (m_passesLeft > 0) {
+        m_position = 0;
+        if (!m_review && m_settings.randomize)
+            buildOrder();
+        return true;
+    }
+    finish();
+    return false;
+}
+
+void FlashRun::finish()
+{
+    m_ticking = false;
+    m_running = false;
+    m_keyWait = KeyWait::None;
+    const quint64 step = ++m_step;
+    m_tickSuspend = true;
+    m_waiter.wait(1000);
+    m_tickSuspend = false;
+    if (step != m_step)
+        return; // stopped during the wait: no record, no points
+    if (!showResults()) {
+        abandon();
+        return;
+    }
+    if (!m_scored) {
+        stop();
+        return;
+    }
+    if (!m_review && m_missMap.contains(kMissed))
+        m_review = true;
+}
+
+bool FlashRun::showResults()
+{
+    const int stillMissed = int(m_missMap.count(kMissed));
+    m_resultState = !m_scored ? 0 : m_review ? 2 : 1;
+    m_surface.fillRect(4, 16, 315, 195, kBackground);
+    const int seconds = m_review ? -1 : int((m_waiter.now() - m_startMs) / 1000);
+
+    if (m_resultState > 0) {
+        const auto show = [this](const QString &text, int row) { m_surface.showCentred(text, row, kResultCode); };
+        if (!m_review) {
+            m_surface.fillRect(25, 70, 294, 129, kResultPanel);
+            if (stillMissed > 0) {
+                show(QString::fromLatin1(ResultTexts::kTryForMastery), 83);
+                show(QString::fromLatin1(ResultTexts::kPressToReview), 117);
+            } else {
+                show(QString::fromLatin1(ResultTexts::kExcellent), 83);
+                show(QString::fromLatin1(ResultTexts::kPressAnyKey), 117);
+                m_resultState = 2;
+            }
+            show(ResultTexts::correctLine(m_correct), 100);
+        } else {
+            show(stillMissed > 0 ? ResultTexts::missedOnReviewLine(stillMissed)
+                                 : QString::fromLatin1(ResultTexts::kAllCorrectOnReview),
+                 90);
+            show(QString::fromLatin1(ResultTexts::kPressAnyKey), 117);
+        }
+    }
+
+    RunResult run;
+    run.activity = m_settings.activity;
+    run.listNumber = m_settings.listNumber;
+    run.correct = m_correct;
+    run.flashed = m_totalFlashes;
+    run.scored = m_scored;
+    run.review = m_review;
+    run.itemsLeftWrong = stillMissed > 0;
+    run.points = m_scored && !m_review ? ResultTexts::pointsFor(m_correct) : 0;
+    run.options = m_summary;
+    const SessionRecord record = sessionRecordOf(run, DayNumber::today(), seconds);
+    // Today's total grows by what the report keeps, so it agrees with the next sign-in.
+    setPointsToday(m_pointsToday + recordPoints(record));
+    if (!m_host.appendRecord(record))
+        return false;
+    m_host.showPointsToday(ResultTexts::pointsToday(m_pointsToday));
+    return true;
+}
+
+void FlashRun::setPointsToday(int tenths)
+{
+    m_pointsToday = qBound(0, tenths, 32767);
+}
+
+void FlashRun::resultKey()
+{
+    const int was = m_resultState;
+    m_resultState = 0;
+    if (was == 1)
+        start();
+    else if (was == 2)
+        stop();
+}
+
+// ---- Keys -------------------------------------------------------------------------------
+
+void FlashRun::key(QChar key)
+{
+    if (!m_running)
+        return;
+    const KeyWait wait = m_keyWait;
+    m_keyWait = KeyWait::None;
+    switch (wait) {
+    case KeyWait::None:
+        break;
+    case KeyWait::Continue:
+        m_ticking = true;
+        setCountdown(0);
+        m_surface.clearArea(kClearColour, kPromptLine);
+        break;
+    case KeyWait::WrittenAnswer:
+        if (key == kEnter) {
+            showItem();
+        } else if (key == kSpace) {
+            if (advance())
+                showItem();
+        } else {
+            armWrittenWait();
+        }
+        break;
+    case KeyWait::Retry:
+        m_host.showEntry(false);
+        m_surface.fillRect(10, 171, 311, 183, kBackground);
+        m_ticking = true;
+        cutCountdown(kRetryTicks);
+        if (key != u'A')
+            m_lastAnswerRight = true;
+        break;
+    }
+}
+
+// ---- Typed answers ----------------------------------------------------------------------
+
+void FlashRun::openEntry()
+{
+    m_entryMode = true;
+    m_host.showEntry(true);
+    if (m_testMode)
+        m_surface.showCentred(QString::fromLatin1(kEnterResponse), kPromptRow, kPromptCode);
+    if (m_expected.contains(AnswerCheck::kDivisionSign))
+        m_surface.showCentred(QString::fromUtf8(kTypeDivision), kPromptRow, kPromptCode);
+}
+
+QChar FlashRun::typedCharacter(QChar typed) const
+{
+    if (!m_running || m_settings.activity != 7)
+        return typed;
+    return AnswerCheck::typedCharacter(typed, m_expected);
+}
+
+void FlashRun::enterResponse(const QString &response)
+{
+    if (!responseExpected())
+        return;
+    m_entryMode = false;
+    const quint64 step = ++m_step;
+    const AnswerCheck::Verdict verdict = AnswerCheck::check(response, m_expected);
+    m_lastAnswerRight = verdict.right;
+    m_surface.fillRect(40, 171, 279, 183, kBackground);
+
+    QString text = QString::fromLatin1(kCorrect);
+    int code = kPromptCode;
+    bool wait = true;
+    if (!verdict.right) {
+        if (verdict.onlySpacesDiffer) {
+            m_surface.fillRect(10, 171, 311, 183, kBackground);
+            m_surface.showCentred(QString::fromLatin1(kSpaces), kPromptRow, kPromptCode);
+            if (!timedWait(2000, step))
+                return;
+            m_surface.fillRect(10, 171, 311, 183, kBackground);
+        }
+        if (m_attempts == 0) {
+            text = QString::fromLatin1(kTryAgain);
+        } else {
+            text = QString::fromLatin1(kRetryOrNext);
+            code = kRetryCode;
+            wait = false;
+        }
+        ++m_attempts;
+    }
+    m_surface.showCentred(text, kPromptRow, code);
+    if (wait && !timedWait(1000, step))
+        return;
+
+    if (!verdict.right && m_attempts >= 2) {
+        m_keyWait = KeyWait::Retry;
+        return;
+    }
+    m_host.showEntry(false);
+    m_surface.fillRect(40, 171, 279, 183, kBackground);
+    if (!verdict.right) {
+        openEntry();
+        return;
+    }
+    m_ticking = true;
+    cutCountdown(kRetryTicks);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The teacher's lock on something a student may change or see (the options, the report).
+// While the lock is on, passing the gate asks for the options password; the right
+// password opens the gate for two minutes counted from the moment it was given.
+#include "trainer/engine/waiter.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class OptionsGate
+{
+public:
+    static constexpr qint64 kOpenMs = 120 * 1000;
+    static constexpr char kTitle[] = "Attention";
+    static constexpr char kPrompt[] =
+        "Teacher - please enter Options password to unlock Options for two minutes.";
+    static constexpr char kWrongPassword[] = "Options password is not correct.";
+
+    struct Answer
+    {
+        bool accepted = false;
+        QString text;
+    };
+    // Asks for a line of text (prompt, title); Cancel gives accepted = false.
+    using Asker = std::function<Answer(const QString &prompt, const QString &title)>;
+    // Shows a notice (text, title).
+    using Notifier = std::function<void(const QString &text, const QString &title)>;
+    // The password of the lock while it is on, nothing while it is off. Asked at every
+    // pass, so a lock set or lifted meanwhile takes effect at once.
+    using LockSource = std::function<std::optional<QString>()>;
+
+    explicit OptionsGate(const Waiter &clock) : m_clock(clock) {}
+
+    void setLockSource(LockSource source) { m_lock = std::move(source); }
+    void setAsker(Asker asker) { m_ask = std::move(asker); }
+    void setNotifier(Notifier notifier) { m_notify = std::move(notifier); }
+
+    // True when the caller may go on: no lock, opened within the last two minutes, or the
+    // right password given now.
+    bool pass();
+    // Shuts the gate again (a new student signs in).
+    void close() { m_openedAt.reset(); }
+    bool isOpen() const;
+
+private:
+    const Waiter &m_clock;
+    LockSource m_lock;
+    Asker m_ask;
+    Notifier m_notify;
+    std::optional<qint64> m_openedAt;
+};
