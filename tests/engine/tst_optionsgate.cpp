@@ -1,5 +1,7 @@
 #include "trainer/engine/optionsgate.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -111,6 +113,41 @@ private slots:
         reply = {false, QString()};
         QVERIFY(!gate.pass());
         QCOMPARE(asked, 2);
+    }
+
+    void lockFilesArmTheirGates_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("optionsLocked");
+        QTest::addColumn<bool>("reportLocked");
+        QTest::addRow("none") << QString() << false << false;
+        QTest::addRow("options") << QStringLiteral("LOCKINFO.TXT") << true << false;
+        QTest::addRow("report") << QStringLiteral("LOCKREP.TXT") << false << true;
+        QTest::addRow("options, other case") << QStringLiteral("lockinfo.txt") << true << false;
+    }
+
+    void lockFilesArmTheirGates()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, optionsLocked);
+        QFETCH(bool, reportLocked);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QLatin1Char('/');
+        if (!file.isEmpty()) {
+            QFile lock(folder + file);
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.write("LANTERNS\r\n");
+        }
+        const auto current = [folder] { return folder; };
+        const OptionsGate::LockSource options = lockFileSource(current, StudentFolder::Lock::Options);
+        const OptionsGate::LockSource report = lockFileSource(current, StudentFolder::Lock::Report);
+        QCOMPARE(options().has_value(), optionsLocked);
+        QCOMPARE(report().has_value(), reportLocked);
+        const std::optional<QString> password = optionsLocked ? options() : report();
+        if (password)
+            QCOMPARE(*password, QStringLiteral("LANTERNS"));
+        // No student folder: nothing is locked.
+        QVERIFY(!lockFileSource([] { return QString(); }, StudentFolder::Lock::Options)());
     }
 
     void liftedLockLetsThroughAtOnce()

@@ -100,7 +100,7 @@ void FlashRun::start()
         return;
     if (!list) {
         // The list's own reader has reported the failure and moved the window on.
-        endSilently();
+        abandon();
         return;
     }
     m_list = *list;
@@ -110,7 +110,7 @@ void FlashRun::start()
     if (m_n == 0) {
         m_host.reportError(QString::fromLatin1(kNoWords));
         if (stillCurrent(step))
-            endSilently();
+            abandon();
         return;
     }
     // A review keeps the order of the last pass unless the list changed size meanwhile.
@@ -147,7 +147,7 @@ void FlashRun::stop()
 
 // Ends the run's state without touching the window, after the error reporter has
 // already moved it elsewhere.
-void FlashRun::endSilently()
+void FlashRun::abandon()
 {
     ++m_step;
     m_running = false;
@@ -385,7 +385,7 @@ bool FlashRun::advance()
     if (m_position < 0 || m_position > m_n) {
         m_host.reportError(QString::fromLatin1(kInternalError1));
         if (m_running)
-            endSilently();
+            abandon();
         return false;
     }
     if (m_position < m_n) {
@@ -430,7 +430,7 @@ void FlashRun::finish()
     if (step != m_step)
         return; // stopped during the wait: no record, no points
     if (!showResults()) {
-        endSilently();
+        abandon();
         return;
     }
     if (!m_scored) {

@@ -47,6 +47,9 @@ public:
     void start();
     // STOP, Esc, and the end of an exercise: back to the activity page, nothing recorded.
     void stop();
+    // Drops the run without touching the window, when the error reporter has already moved
+    // it elsewhere (its "ticking off"); nothing is recorded.
+    void abandon();
     // The 50 ms tick, and the one-shot timer set to msUntilDue().
     void tick();
 
@@ -96,7 +99,6 @@ private:
     bool advance();
     void finish();
     bool showResults();
-    void endSilently();
 
     void chooseItem();
     void drawItem();

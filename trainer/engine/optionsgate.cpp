@@ -23,3 +23,13 @@ bool OptionsGate::pass()
     m_openedAt = m_clock.now();
     return true;
 }
+
+OptionsGate::LockSource lockFileSource(std::function<QString()> currentFolder, StudentFolder::Lock lock)
+{
+    return [currentFolder = std::move(currentFolder), lock]() -> std::optional<QString> {
+        const QString folder = currentFolder ? currentFolder() : QString();
+        if (folder.isEmpty() || !StudentFolder::isLocked(folder, lock))
+            return std::nullopt;
+        return StudentFolder::lockPassword(folder, lock);
+    };
+}

@@ -2,6 +2,7 @@
 // The teacher's lock on something a student may change or see (the options, the report).
 // While the lock is on, passing the gate asks for the options password; the right
 // password opens the gate for two minutes counted from the moment it was given.
+#include "common/studentfolder.h"
 #include "trainer/engine/waiter.h"
 
 #include <QString>
@@ -51,3 +52,8 @@ private:
     Notifier m_notify;
     std::optional<qint64> m_openedAt;
 };
+
+// The lock source of one of the teacher's lock files in the student folder that
+// `currentFolder` gives at the time of asking: "LOCKINFO.TXT" for the options and the
+// Copy button, "LOCKREP.TXT" for the report. The password is the file's first line.
+OptionsGate::LockSource lockFileSource(std::function<QString()> currentFolder, StudentFolder::Lock lock);

@@ -1,0 +1,27 @@
+#include "trainer/engine/runtimer.h"
+
+#include "trainer/engine/flashrun.h"
+
+RunTimer::RunTimer(FlashRun &run, QObject *parent)
+    : QObject(parent)
+    , m_run(run)
+{
+    m_due.setSingleShot(true);
+    m_due.setTimerType(Qt::PreciseTimer);
+    connect(&m_due, &QTimer::timeout, this, &RunTimer::step);
+}
+
+void RunTimer::step()
+{
+    m_run.tick();
+    rearm();
+}
+
+void RunTimer::rearm()
+{
+    const qint64 ms = m_run.msUntilDue();
+    if (ms < 0)
+        m_due.stop();
+    else
+        m_due.start(int(qMin<qint64>(ms, 3600 * 1000)));
+}
