@@ -105,6 +105,13 @@ BuiltRecord refused(BuiltRecord::Status status, const QString &message)
     return r;
 }
 
+// A record without a title part whose first item begins with "~" would read back with
+// that item taken for a title; an empty title part in front keeps it an item.
+QString untitled(const QString &items)
+{
+    return items.startsWith(kTilde) ? QString(kTilde) + kTab + items : items;
+}
+
 BuiltRecord finished(const QString &text)
 {
     // Cutting the text at 1024 would lose or split items without a word; refuse instead.
@@ -413,7 +420,7 @@ BuiltRecord buildTrainerRecord(const ListDraft &draft, const ItemWidth &width)
     const QString title = singleLine(draft.title);
     if (!title.isEmpty() && joined.text.size() + title.size() <= kTitleAndItemsMax)
         return finished(kTilde + title + kTab + joined.text);
-    return finished(joined.text);
+    return finished(untitled(joined.text));
 }
 
 BuiltRecord buildEditorRecord(const ListDraft &draft, const ItemWidth &width, const AskYesNo &ask)
@@ -432,12 +439,12 @@ BuiltRecord buildEditorRecord(const ListDraft &draft, const ItemWidth &width, co
     if (!head.isEmpty() && joined.text.size() + marker.size() + head.size() > kTitleAndItemsMax) {
         if (!ask || !ask(QLatin1String(kTitleTooLongQuestion)))
             return refused(BuiltRecord::Status::Declined, QString());
-        return finished(marker + joined.text);
+        return finished(untitled(marker + joined.text));
     }
     if (joined.text.isEmpty())
         return finished(QString());
     if (head.isEmpty())
-        return finished(marker + joined.text);
+        return finished(untitled(marker + joined.text));
     return finished(kTilde + head + kTab + marker + joined.text);
 }
 

@@ -1,7 +1,31 @@
+#include "trainer/shell/buildstamp.h"
+#include "trainer/shell/commandline.h"
+#include "trainer/shell/drillo.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    QCoreApplication::setOrganizationName(QStringLiteral("Quorvane"));
+    QCoreApplication::setApplicationName(QStringLiteral("Drillo"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Drillo"));
+
+    Drillo::Setup setup;
+    setup.programFolder = QCoreApplication::applicationDirPath();
+    setup.commandLine = CommandLine::fromArguments(QCoreApplication::arguments());
+    Drillo drillo(setup);
+    switch (drillo.start()) {
+    case Drillo::Started::Running:
+        break;
+    case Drillo::Started::AnotherCopyRuns:
+        return 0;
+    case Drillo::Started::ScreenTooSmall:
+    case Drillo::Started::FontFailed:
+        return 1;
+    }
+    if (drillo.shutDownDone())
+        return 0;
+    BuildStamp::run(setup.programFolder);
+    return app.exec();
 }

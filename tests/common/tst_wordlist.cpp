@@ -118,6 +118,8 @@ void TestWordList::parse_data()
         << "   cat" + T + T + "dog   " << "" << "" << "N" << QStringList{"cat", "", "dog"};
     QTest::addRow("title part, no items") << "~New List" + T << "New List" << "" << "N" << QStringList{};
     QTest::addRow("archive only") << "~~sounds" + T + "cat" << "" << "sounds" << "N" << QStringList{"cat"};
+    QTest::addRow("empty title part") << "~" + T + "~cat" + T + "dog" << "" << "" << "N"
+                                      << QStringList{"~cat", "dog"};
     QTest::addRow("marker alone") << "~States" + T + "@@" << "States" << "" << "P" << QStringList{};
     QTest::addRow("tab before items without marker is kept")
         << "~T" + T + T + "cat" << "T" << "" << "N" << QStringList{"", "cat"};
@@ -191,6 +193,8 @@ void TestWordList::trainerRecord_data()
         << QString(23, 't') << lines(joinedItems(1000)) << int(ListType::Normal) << ok << joinedItems(1000);
     QTest::addRow("tab in title")
         << "My" + T + "Words" << "cat" << int(ListType::Normal) << ok << "~My Words" + T + "cat";
+    QTest::addRow("first item with tilde keeps an empty title part")
+        << "" << "~cat\r\ndog" << int(ListType::Normal) << ok << "~" + T + "~cat" + T + "dog";
     QTest::addRow("item too wide")
         << "T" << "cat\r\n\r\n" + QString(276, 'w') << int(ListType::Normal)
         << int(BuiltRecord::Status::ItemTooWide)
@@ -228,6 +232,8 @@ void TestWordList::editorRecord_data()
     QTest::addRow("empty paired is blank") << "" << "" << "" << int(ListType::Paired) << "";
     QTest::addRow("titled but empty is blank") << "Words" << "" << "  \r\n" << int(ListType::QAndA) << "";
     QTest::addRow("no head") << "" << "" << "8 X 6\r\n48" << int(ListType::QAndA) << "@@@8 X 6" + T + "48";
+    QTest::addRow("first item with tilde keeps an empty title part")
+        << "" << "" << "~cat\r\ndog" << int(ListType::Normal) << "~" + T + "~cat" + T + "dog";
     QTest::addRow("head and items at 1022")
         << QString(20, 't') << "" << lines(joinedItems(1000)) << int(ListType::Paired)
         << "~" + QString(20, 't') + T + "@@" + joinedItems(1000);

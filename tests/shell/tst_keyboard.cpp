@@ -1,0 +1,210 @@
+// The main window's keyboard routing and menu, on the sign-in prompt and on the menu.
+#include "drillofixture.h"
+
+#include "trainer/shell/mainwindow.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+template<typename T = QWidget>
+T *child(Drillo &d, const char *name)
+{
+    return d.window().findChild<T *>(QString::fromLatin1(name));
+}
+
+bool activate(Drillo &d)
+{
+    d.window().activateWindow();
+    return QTest::qWaitForWindowActive(&d.window());
+}
+} // namespace
+
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+private slots:
+    void lettersAndDigitsTypeIntoThePasswordBox();
+    void passwordBoxKeepsEightCharacters();
+    void menuKeys();
+    void escOnTheMenuDoesNothing();
+    void reportEntrySetsTheStatusMessage();
+    void runAndResultTakeKeysFirst();
+    void goKeyOnTheActivityPage();
+    void workPanelLeft_data();
+    void workPanelLeft();
+};
+
+void TestKeyboard::lettersAndDigitsTypeIntoThePasswordBox()
+{
+    DrilloFixture f;
+    QCOMPARE(f.start(), Drillo::Started::Running);
+    Drillo &d = *f.drillo;
+    QVERIFY(activate(d));
+    auto *txt = child<QLineEdit>(d, "txt");
+    QCOMPARE(QApplication::focusWidget(), txt);
+    // The menu is disabled and Go, Forward and Back are not showing: G, F, B and M are typed,
+    // and the option digits reach the box too.
+    QTest::keyClicks(txt, QStringLiteral("gfbm27"));
+    QCOMPARE(txt->text(), QStringLiteral("gfbm27"));
+    QCOMPARE(QApplication::focusWidget(), txt);
+    QVERIFY(!d.session().signedIn);
+}
+
+void TestKeyboard::passwordBoxKeepsEightCharacters()
+{
+    DrilloFixture f;
+    QCOMPARE(f.start(), Drillo::Started::Running);
+    auto *txt = child<QLineEdit>(*f.drillo, "txt");
+    QVERIFY(activate(*f.drillo));
+    QTest::keyClicks(txt, QStringLiteral("ABCDEFGHIJ"));
+    QCOMPARE(txt->text(), QStringLiteral("ABCDEFGH"));
+    QCOMPARE(txt->echoMode(), QLineEdit::Password);
+}
+
+void TestKeyboard::menuKeys()
+{
+    DrilloFixture f;
+    f.addStudent(QStringLiteral("ABC"), QStringLiteral("Demo Kid"));
+    QCOMPARE(f.start(), Drillo::Started::Running);
+    Drillo &d = *f.drillo;
+    QVERIFY(activate(d));
+    QTest::keyClicks(child(d, "txt"), QStringLiteral("abc"));
+    QTest::keyClick(child(d, "txt"), Qt::Key_Return);
+    QVERIFY(d.session().signedIn);
+
+    auto *menu = child<QListWidget>(d, "lstMenu");
+    QCOMPARE(QApplication::focusWidget(), menu);
+    QVERIFY(child(d, "VScroll1")->isVisible());
+    // Enter hands the focus to the dummy and hides the scroll bar; M brings the menu back.
+    QTest::keyClick(menu, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), child(d, "picDummy"));
+    QVERIFY(!child(d, "VScroll1")->isVisible());
+    QTest::keyClick(child(d, "picDummy"), Qt::Key_M);
+    QCOMPARE(QApplication::focusWidget(), menu);
+
+    // Moving the selection with the keys chooses the entry; Left and Right do nothing.
+    QTest::keyClick(menu, Qt::Key_Down);
+    QCOMPARE(d.session().activityCode, 7);
+    QTest::keyClick(menu, Qt::Key_Right);
+    QCOMPARE(menu->currentRow(), 1);
+    // The scroll bar moves the selection as well.
+    child<QScrollBar>(d, "VScroll1")->setValue(2);
+    QCOMPARE(menu->currentRow(), 2);
+    QCOMPARE(d.session().step, 1);
+}
+
+void TestKeyboard::escOnTheMenuDoesNothing()
+{
+    DrilloFixture f;
+    f.addStudent(QStringLiteral("ABC"), QStringLiteral("Demo Kid"));
+    QCOMPARE(f.start(), Drillo::Started::Running);
+    Drillo &d = *f.drillo;
+    bool stopped = false;
+    d.window().hooks().stopExercise = [&] { stopped = true; };
+    QVERIFY(activate(d));
+    QTest::keyClicks(child(d, "txt"), QStringLiteral("ABC"));
+    QTest::keyClick(child(d, "txt"), Qt::Key_Return);
+    auto *menu = child<QListWidget>(d, "lstMenu");
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QVERIFY(!stopped);
+    QVERIFY(d.session().signedIn);
+    QCOMPARE(QApplication::focusWidget(), menu);
+    QCOMPARE(f.prompter.questions, QStringList());
+
+    // With STOP showing, Esc presses it.
+    child(d, "cmdCancel")->show();
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QVERIFY(stopped);
+}
+
+void TestKeyboard::reportEntrySetsTheStatusMessage()
+{
+    DrilloFixture f;
+    f.addStudent(QStringLiteral("ABC"), QStringLiteral("Demo Kid"));
+    QCOMPARE(f.start(), Drillo::Started::Running);
+    Drillo &d = *f.drillo;
+    QString messageWhenShown;
+    d.window().hooks().showReport = [&] { messageWhenShown = child<QLabel>(d, "StatusBar1_Message")->text(); };
+    QVERIFY(activate(d));
+    QTest::keyClicks(child(d, "txt"), QStringLiteral("ABC"));
+    QTest::keyClick(child(d, "txt"), Qt::Key_Return);
+    child<QListWidget>(d, "lstMenu")->setCurrentRow(3);
+    QCOMPARE(messageWhenShown, QStringLiteral("Report"));
+}
+
+void TestKeyboard::runAndResultTakeKeysFirst()
+{
+    DrilloFixture f;
+    QCOMPARE(f.start(), Drillo::Started::Running);
+    Drillo &d = *f.drillo;
+    ShellHooks &hooks = d.window().hooks();
+    bool armed = true;
+    bool result = false;
+    QString runKeys;
+    QList<int> resultKeys;
+    hooks.keyWaitArmed = [&] { return armed; };
+    hooks.keyDuringRun = [&](QChar c) { runKeys += c; };
+    hooks.inResult = [&] { return result; };
+    hooks.resultKey = [&](int key, QChar) { resultKeys.append(key); };
+    QVERIFY(activate(d));
+    auto *txt = child<QLineEdit>(d, "txt");
+    QTest::keyClicks(txt, QStringLiteral("a1"));
+    QTest::keyClick(txt, Qt::Key_Escape);
+    QCOMPARE(runKeys, QStringLiteral("A1"));
+    armed = false;
+    result = true;
+    QTest::keyClick(txt, Qt::Key_X);
+    QCOMPARE(resultKeys, QList<int>{Qt::Key_X});
+    QCOMPARE(txt->text(), QString());
+}
+
+void TestKeyboard::goKeyOnTheActivityPage()
+{
+    DrilloFixture f;
+    f.addStudent(QStringLiteral("ABC"), QStringLiteral("Demo Kid"));
+    QCOMPARE(f.start(), Drillo::Started::Running);
+    Drillo &d = *f.drillo;
+    int started = 0;
+    QList<int> cycled;
+    d.window().hooks().startExercise = [&] { ++started; };
+    d.window().hooks().cycleOption = [&](int option) { cycled.append(option); };
+    QVERIFY(activate(d));
+    QTest::keyClicks(child(d, "txt"), QStringLiteral("ABC"));
+    QTest::keyClick(child(d, "txt"), Qt::Key_Return);
+
+    auto *menu = child<QListWidget>(d, "lstMenu");
+    QTest::keyClick(menu, Qt::Key_G); // no activity page: nothing
+    QCOMPARE(started, 0);
+    child(d, "picProgram")->show();
+    QTest::keyClicks(menu, QStringLiteral("467"));
+    QCOMPARE(cycled, (QList<int>{3, 9, 10}));
+    QTest::keyClick(menu, Qt::Key_G, Qt::ShiftModifier);
+    QCOMPARE(started, 1);
+    QVERIFY(child(d, "cmdCancel")->isVisible());
+}
+
+void TestKeyboard::workPanelLeft_data()
+{
+    QTest::addColumn<double>("toolbar");
+    QTest::addColumn<double>("panel");
+    QTest::addColumn<double>("left");
+    QTest::addRow("centred right of the tool bar") << 60.0 << 200.0 << 90.0;
+    QTest::addRow("kept 10 units clear") << 60.0 << 250.0 << 70.0;
+    QTest::addRow("no tool bar") << 0.0 << 200.0 << 60.0;
+}
+
+void TestKeyboard::workPanelLeft()
+{
+    QFETCH(double, toolbar);
+    QFETCH(double, panel);
+    QTEST(::workPanelLeft(toolbar, panel), "left");
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"

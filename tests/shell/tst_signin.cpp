@@ -1,0 +1,214 @@
+// Sign-in flows through the real start-up, on a virtual clock with dialogs answered by
+// a stand-in: refusals, folder and disk storage, the welcome panel, Next Student.
+#include "drillofixture.h"
+
+#include "trainer/shell/mainwindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+template<typename T = QWidget>
+T *child(Drillo &d, const char *name)
+{
+    return d.window().findChild<T *>(QString::fromLatin1(name));
+}
+
+void typePassword(Drillo &d, const QString &password)
+{
+    auto *txt = child<QLineEdit>(d, "txt");
+    QVERIFY(txt->isVisible());
+    d.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d.window()));
+    txt->setFocus();
+    QTest::keyClicks(txt, password);
+    QTest::keyClick(txt, Qt::Key_Return);
+}
+} // namespace
+
+class TestSignIn : public QObject
+{
+    Q_OBJECT
+private slots:
+    void refusals_data();
+    void refusals();
+    void lowerCasePasswordFindsUpperCaseFolder();
+    void diskStorage_data();
+    void diskStorage();
+    void greeting_data();
+    void greeting();
+    void welcomePanelOnFirstStartOnly();
+    void nextStudent_data();
+    void nextStudent();
+    void missingFontEndsTheProgram();
+};
+
+void TestSignIn::refusals_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("spaces only") << "   " << "No password was entered - try again.";
+    QTest::addRow("empty") << "" << "No password was entered - try again.";
+    QTest::addRow("folder without REPORT") << "EMPTY" << "Password not accepted.";
+    QTest::addRow("no such folder") << "NOBODY" << "Password not accepted.";
+    QTest::addRow("leaves the store") << "../OUT" << "Password not accepted.";
+    QTest::addRow("dot-dot") << ".." << "Password not accepted.";
+}
+
+void TestSignIn::refusals()
+{
+    QFETCH(QString, password);
+    DrilloFixture f;
+    const QString empty = f.addStudent(QStringLiteral("EMPTY"), QString());
+    // A student folder beside the store, which a password must not reach.
+    f.addStudent(QStringLiteral("OUT"), QStringLiteral("Outsider"), f.storePath() + QStringLiteral("../"));
+    QCOMPARE(f.start(), Drillo::Started::Running);
+    Drillo &d = *f.drillo;
+
+    typePassword(d, password);
+    QTEST(f.prompter.warnings.value(0), "message");
+    QCOMPARE(f.prompter.warnings.size(), 1);
+    // Back on the prompt with an empty box, and nothing was written anywhere.
+    QVERIFY(!d.session().signedIn);
+    QVERIFY(child<QLineEdit>(d, "txt")->isVisible());
+    QCOMPARE(child<QLineEdit>(d, "txt")->text(), QString());
+    QVERIFY(child(d, "cmdNext")->isVisible());
+    QCOMPARE(QDir(empty).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(QDir(f.storePath() + QStringLiteral("../OUT")).entryList(QDir::Files), QStringList{"REPORT"});
+}
+
+void TestSignIn::lowerCasePasswordFindsUpperCaseFolder()
+{
+    DrilloFixture f;
+    const QString folder = f.addStudent(QStringLiteral("ABC"), QStringLiteral("Demo Kid"));
+    QCOMPARE(f.start(), Drillo::Started::Running);
+    Drillo &d = *f.drillo;
+    QVERIFY(!child(d, "lstMenu")->isEnabled());
+
+    typePassword(d, QStringLiteral("abc"));
+    QCOMPARE(f.prompter.warnings, QStringList());
+    QVERIFY(d.session().signedIn);
+    QCOMPARE(QDir(d.session().studentFolder).canonicalPath(), QDir(folder).canonicalPath());
+    QCOMPARE(d.session().studentName, QStringLiteral("Demo Kid"));
+    QCOMPARE(child<QLabel>(d, "StatusBar1_Student")->text(), QStringLiteral("Demo Kid"));
+    QVERIFY(child(d, "StatusBar1_Student")->isVisible());
+    QVERIFY(child(d, "lstMenu")->isEnabled());
+    QCOMPARE(child<QLabel>(d, "Label3")->text(), QStringLiteral("&Menu"));
+    QCOMPARE(child<QListWidget>(d, "lstMenu")->currentRow(), 0);
+    QCOMPARE(d.session().activityCode, 6);
+    QVERIFY(!child(d, "txt")->isVisible());
+    // The greeting pause, and the student's files made ready.
+    QVERIFY(f.waiter.waits.contains(1000));
+    for (const char *file : {"KLXW.DAT", "kwopts.dat", "REPORT.000"})
+        QVERIFY2(QFile::exists(folder + QLatin1Char('/') + QLatin1String(file)), file);
+    QCOMPARE(d.session().studentIni.read(QStringLiteral("KWCONVERT1")), QStringLiteral("True"));
+    QCOMPARE(d.session().options.value(OptionTable::ReciteFlashSpeed), 6);
+}
+
+void TestSignIn::diskStorage_data()
+{
+    QTest::addColumn<bool>("studentDisk");
+    QTest::addRow("no disk") << false;
+    QTest::addRow("student disk") << true;
+}
+
+void TestSignIn::diskStorage()
+{
+    QFETCH(bool, studentDisk);
+    DrilloFixture f;
+    const QString drive = f.storePath() + QStringLiteral("floppy/");
+    QDir().mkpath(drive);
+    if (studentDisk)
+        f.addStudent(QString(), QStringLiteral("Disk Kid"), drive);
+    f.setStorage(QStringLiteral("FLOPPY"), drive);
+    QCOMPARE(f.start(), Drillo::Started::Running);
+    Drillo &d = *f.drillo;
+    // The disk prompt has no password box.
+    QVERIFY(!child(d, "txt")->isVisible());
+    QVERIFY(child(d, "cmdNext")->isVisible());
+
+    child<QPushButton>(d, "cmdNext")->click();
+    QCOMPARE(d.session().signedIn, studentDisk);
+    if (studentDisk) {
+        QCOMPARE(d.session().studentName, QStringLiteral("Disk Kid"));
+    } else {
+        QCOMPARE(f.prompter.warnings, QStringList{"Not a Student Disk."});
+        QVERIFY(child(d, "cmdNext")->isVisible());
+    }
+}
+
+void TestSignIn::greeting_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("greeting");
+    QTest::addRow("student") << "Ann" << "Welcome, Ann.";
+    QTest::addRow("saving off") << "NOSAVE" << "< Saving OFF >";
+}
+
+void TestSignIn::greeting()
+{
+    QFETCH(QString, name);
+    QTEST(greetingText(name), "greeting");
+}
+
+void TestSignIn::welcomePanelOnFirstStartOnly()
+{
+    DrilloFixture f;
+    QCOMPARE(f.start(true), Drillo::Started::Running);
+    Drillo &d = *f.drillo;
+    QVERIFY(child(d, "picIntro")->isVisible());
+    QVERIFY(!child(d, "txt")->isVisible());
+    child<QPushButton>(d, "Command9")->click();
+    QVERIFY(!child(d, "picIntro")->isVisible());
+    QVERIFY(child(d, "txt")->isVisible());
+
+    // The next start goes straight to the prompt.
+    f.drillo.reset();
+    QCOMPARE(f.start(true), Drillo::Started::Running);
+    QVERIFY(!child(*f.drillo, "picIntro")->isVisible());
+    QVERIFY(child(*f.drillo, "txt")->isVisible());
+}
+
+void TestSignIn::nextStudent_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::addRow("No keeps the session") << false;
+    QTest::addRow("Yes ends it") << true;
+}
+
+void TestSignIn::nextStudent()
+{
+    QFETCH(bool, answer);
+    DrilloFixture f;
+    f.addStudent(QStringLiteral("ABC"), QStringLiteral("Demo Kid"));
+    QCOMPARE(f.start(), Drillo::Started::Running);
+    Drillo &d = *f.drillo;
+    typePassword(d, QStringLiteral("ABC"));
+    QVERIFY(d.session().signedIn);
+
+    f.prompter.answer = answer;
+    child<QPushButton>(d, "cmdNewStudent")->click();
+    QCOMPARE(f.prompter.questions, QStringList{"Are you sure you want to end your session?"});
+    QCOMPARE(d.session().signedIn, !answer);
+    QCOMPARE(child(d, "lstMenu")->isEnabled(), !answer);
+    QCOMPARE(child(d, "cmdNewStudent")->isEnabled(), !answer);
+    QCOMPARE(child(d, "txt")->isVisible(), answer);
+    QCOMPARE(child(d, "StatusBar1_Student")->isVisible(), !answer);
+}
+
+void TestSignIn::missingFontEndsTheProgram()
+{
+    DrilloFixture f;
+    QFile::remove(f.programFolder() + QStringLiteral("/RUREDAV.TTF"));
+    QCOMPARE(f.start(), Drillo::Started::FontFailed);
+    QCOMPARE(f.prompter.warnings, QStringList{"Can't create font!"});
+    QVERIFY(f.drillo->shutDownDone());
+}
+
+QTEST_MAIN(TestSignIn)
+#include "tst_signin.moc"

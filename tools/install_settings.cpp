@@ -1,0 +1,44 @@
+// Writes the installation's keys into the shared settings file "TANDORIX.INI" of a program
+// folder, keeping everything else in it, so that installing again updates the build texts
+// without losing the storage settings and passwords that Rostrix wrote.
+//
+// Usage: install_settings <TANDORIX.INI> <build text> <copyright text>
+//
+// The build and copyright texts are always written. "SITE" and "COMPUTER" are written only
+// while they are empty (no site line), so a site's own values survive. "KWVERFLAG" is
+// removed because the installation has just put a fresh help page with the build
+// placeholder in place, which Drillo stamps at its next start.
+#include "common/inifile.h"
+#include "common/storagesettings.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 4) {
+        std::fprintf(stderr, "usage: install_settings <TANDORIX.INI> <build text> <copyright text>\n");
+        return 2;
+    }
+    IniFile ini(args[1], QLatin1String(Settings::kSection));
+    const QString &build = args[2];
+    bool ok = ini.write(QLatin1String(Settings::kBuildTrainer), build)
+              && ini.write(QLatin1String(Settings::kBuildEditor), build)
+              && ini.write(QLatin1String(Settings::kBuildRecords), build)
+              && ini.write(QLatin1String(Settings::kCopyright), args[3]);
+    if (ok && ini.read(QLatin1String(Settings::kSite)).isEmpty())
+        ok = ini.write(QLatin1String(Settings::kSite), QString());
+    if (ok && ini.read(QLatin1String(Settings::kComputer)).isEmpty())
+        ok = ini.write(QLatin1String(Settings::kComputer), QStringLiteral("0"));
+    if (ok)
+        ok = ini.remove(QLatin1String(Settings::kVerFlag));
+    if (!ok) {
+        std::fprintf(stderr, "install_settings: cannot write %s\n", qPrintable(args[1]));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,89 @@
+// Writes the trainer's signal sound: a short 880 Hz tone as a PCM WAV file (22050 Hz,
+// 16-bit, mono) with soft edges so that it does not click.
+//
+// Usage: make_beep <output.wav>
+#include <QByteArray>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+namespace {
+
+constexpr int kSampleRate = 22050;
+constexpr int kBitsPerSample = 16;
+constexpr int kChannels = 1;
+constexpr double kSeconds = 0.15;
+constexpr double kFrequency = 880.0;
+constexpr double kAmplitude = 0.5;
+constexpr double kEdgeSeconds = 0.005;
+
+void appendLe32(QByteArray &out, quint32 v)
+{
+    char b[4];
+    qToLittleEndian(v, b);
+    out.append(b, 4);
+}
+
+void appendLe16(QByteArray &out, quint16 v)
+{
+    char b[2];
+    qToLittleEndian(v, b);
+    out.append(b, 2);
+}
+
+QByteArray samples()
+{
+    const int count = int(kSampleRate * kSeconds);
+    const int edge = int(kSampleRate * kEdgeSeconds);
+    QByteArray pcm;
+    pcm.reserve(count * 2);
+    for (int i = 0; i < count; ++i) {
+        double gain = kAmplitude;
+        if (i < edge)
+            gain *= double(i) / edge;
+        else if (count - i < edge)
+            gain *= double(count - i) / edge;
+        const double v = gain * std::sin(2.0 * std::numbers::pi * kFrequency * i / kSampleRate);
+        appendLe16(pcm, quint16(qint16(std::lround(v * 32767.0))));
+    }
+    return pcm;
+}
+
+QByteArray wave(const QByteArray &pcm)
+{
+    const int blockAlign = kChannels * kBitsPerSample / 8;
+    QByteArray out("RIFF");
+    appendLe32(out, quint32(36 + pcm.size()));
+    out.append("WAVEfmt ");
+    appendLe32(out, 16);
+    appendLe16(out, 1); // PCM
+    appendLe16(out, kChannels);
+    appendLe32(out, kSampleRate);
+    appendLe32(out, quint32(kSampleRate * blockAlign));
+    appendLe16(out, quint16(blockAlign));
+    appendLe16(out, kBitsPerSample);
+    out.append("data");
+    appendLe32(out, quint32(pcm.size()));
+    out.append(pcm);
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_beep <output.wav>\n");
+        return 2;
+    }
+    const QByteArray bytes = wave(samples());
+    QSaveFile file(QString::fromLocal8Bit(argv[1]));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        std::fprintf(stderr, "make_beep: %s: %s\n", argv[1], qPrintable(file.errorString()));
+        return 1;
+    }
+    return 0;
+}

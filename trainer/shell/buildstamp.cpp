@@ -1,0 +1,55 @@
+#include "trainer/shell/buildstamp.h"
+
+#include "common/ansi.h"
+#include "common/inifile.h"
+#include "common/pathnames.h"
+#include "common/storagesettings.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace BuildStamp {
+
+QString stampText(const QString &build)
+{
+    return (build + QStringLiteral("     ")).left(5);
+}
+
+QByteArray stamped(QByteArray page, const QString &stamp)
+{
+    return page.replace(QByteArray(kPlaceholder), Ansi::fromText(stamp));
+}
+
+Result run(const QString &programFolder)
+{
+    IniFile ini(Settings::filePath(programFolder, false), QString::fromLatin1(Settings::kSection));
+    if (ini.read(QString::fromLatin1(Settings::kVerFlag)) == QLatin1String("Y"))
+        return Result::AlreadyDone;
+
+    const QString stamp = stampText(ini.read(QString::fromLatin1(Settings::kBuildTrainer)));
+    const QString path = PathNames::resolve(programFolder, QString::fromLatin1(kHelpPage));
+
+    QByteArray page;
+    {
+        QFile in(path);
+        if (in.exists()) {
+            if (!in.open(QIODevice::ReadOnly))
+                return Result::Failed;
+            page = in.readAll();
+        }
+    }
+    // A missing page is created empty, as opening it for writing always did.
+    QSaveFile out(path);
+    out.setDirectWriteFallback(true);
+    if (!out.open(QIODevice::WriteOnly))
+        return Result::Failed;
+    const QByteArray text = stamped(page, stamp);
+    if (out.write(text) != text.size() || !out.commit())
+        return Result::Failed;
+
+    if (!ini.write(QString::fromLatin1(Settings::kVerFlag), QStringLiteral("Y")))
+        return Result::Failed;
+    return Result::Stamped;
+}
+
+} // namespace BuildStamp

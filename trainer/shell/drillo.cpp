@@ -1,0 +1,202 @@
+#include "trainer/shell/drillo.h"
+
+#include "common/inifile.h"
+#include "common/pathnames.h"
+#include "common/storagesettings.h"
+#include "trainer/engine/flashdisplay.h"
+#include "trainer/shell/commandline.h"
+#include "trainer/shell/companionlauncher.h"
+#include "trainer/shell/firststart.h"
+#include "trainer/shell/mainwindow.h"
+#include "trainer/shell/prompter.h"
+#include "trainer/shell/singleinstance.h"
+#include "trainer/shell/titlescreen.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTime>
+
+#include <cstdlib>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#include <timeapi.h>
+#endif
+
+namespace {
+// The 1 ms resolution of the system timer: only Windows needs to be asked for it.
+bool raiseTimerResolution()
+{
+#ifdef Q_OS_WIN
+    return timeBeginPeriod(1) == TIMERR_NOERROR;
+#else
+    return false;
+#endif
+}
+
+void releaseTimerResolution()
+{
+#ifdef Q_OS_WIN
+    timeEndPeriod(1);
+#endif
+}
+} // namespace
+
+Drillo::Drillo(Setup setup)
+    : m_setup(std::move(setup))
+{
+    if (m_setup.waiter) {
+        m_waiter = m_setup.waiter;
+    } else {
+        m_ownWaiter = std::make_unique<EventLoopWaiter>();
+        m_waiter = m_ownWaiter.get();
+    }
+    m_ticks = std::make_unique<TickSource>(*m_waiter);
+    m_window = std::make_unique<MainWindow>(m_session, *m_ticks);
+    if (m_setup.prompter)
+        m_window->setPrompter(m_setup.prompter);
+    m_window->setErrorSink(&m_errors);
+    connect(m_window.get(), &MainWindow::shutDownRequested, this, &Drillo::shutDown);
+    connectReporter();
+}
+
+Drillo::~Drillo()
+{
+    m_font.unregister();
+    if (m_timerResolution)
+        releaseTimerResolution();
+}
+
+void Drillo::connectReporter()
+{
+    MainWindow *w = m_window.get();
+    ErrorReporter::Actions a;
+    a.showMessage = [w](const QString &message) {
+        w->prompter().warn(QGuiApplication::applicationDisplayName(), message);
+    };
+    a.clearSurface = [w] { w->display()->repaintBackground(); };
+    a.tickingOff = [w] {
+        if (w->hooks().tickingOff)
+            w->hooks().tickingOff();
+    };
+    a.shutDown = [this] { shutDown(); };
+    a.signInPrompt = [w] { w->signInPrompt(); };
+    a.endExercise = [w] {
+        if (w->hooks().endExercise)
+            w->hooks().endExercise();
+    };
+    a.backToMenu = [w] { w->backToMenu(); };
+    m_errors.setActions(std::move(a));
+}
+
+Drillo::Started Drillo::start()
+{
+    // 1. One running copy.
+    if (m_setup.singleInstance) {
+        m_instance = std::make_unique<SingleInstance>(QStringLiteral("Drillo-") + qEnvironmentVariable("USER"));
+        if (!m_instance->claim())
+            return Started::AnotherCopyRuns;
+        connect(m_instance.get(), &SingleInstance::raiseRequested, this, [this] {
+            m_window->showFullScreen();
+            m_window->raise();
+            m_window->activateWindow();
+        });
+    }
+
+    // 2 to 5. Folders: the report extension, work and words folders, the audio folder
+    // (a value of another type counts as absent), and the development tree.
+    const AudioPathResult audio =
+        m_setup.configFolders.isEmpty() ? readAudioPath() : readAudioPath(m_setup.configFolders);
+    m_session.folders = ProgramFolders::of(m_setup.programFolder, audio.error == 0 ? audio.path : QString(),
+                                           CommandLine::selectsDevelopmentFolders(m_setup.commandLine));
+
+    // 6. Storage settings; missing values keep their defaults.
+    IniFile settings;
+    m_session.storage = readStorageSettings(settings, m_session.folders.program, false);
+
+    // 7. Seed the random numbers from the time of day.
+    std::srand(static_cast<unsigned>(QTime::currentTime().msecsSinceStartOfDay()));
+
+    // 8 and 9. Show the window and check the screen.
+    MainWindow &w = *m_window;
+    QScreen *screen = QGuiApplication::primaryScreen();
+    w.showFullScreenWindow();
+    if (!screen || screen->geometry().width() < kMinimumScreenWidth) {
+        w.prompter().inform(QString::fromLatin1(kAttentionTitle), QString::fromLatin1(kScreenTooSmall));
+        w.hide();
+        return Started::ScreenTooSmall;
+    }
+
+    // 10 to 12. Full screen in the 320 x 200 scale; colour depth and palette.
+    m_session.richColour = screen->depth() > 8;
+    w.display()->setColours(Palette(m_session.richColour));
+
+    // 13. The welcome panel on the very first start.
+    const FirstStartMarker marker(m_setup.markerFolder);
+    if (!marker.present()) {
+        m_session.welcomeMark = true;
+        marker.record();
+    }
+
+    // 14. The editor button only when the editor is installed.
+    w.setEditorAvailable(QFileInfo::exists(Companion::editorProgram(m_session.folders.program)));
+
+    // 15 to 17. Background, status bar and answer box are laid out with the window.
+    w.display()->repaintBackground();
+
+    // 18 and 19. The flash font and the title face.
+    FlashFont::substituteSystemFaces();
+    if (!m_font.registerFont(m_session.folders.program)) {
+        m_errors.report(QString::fromLatin1(FlashFont::kCannotCreate));
+        return Started::FontFailed;
+    }
+    w.setWindowTitle(QString::fromLatin1(ShellTexts::kProductTitle));
+
+    // 20. Title screen and its pause.
+    w.display()->measureBaselines();
+    TitleInput title;
+    title.titleFace = QString::fromLatin1(Faces::kFlash);
+    const QString section = QString::fromLatin1(Settings::kSection);
+    IniFile ini(Settings::filePath(m_session.folders.program, false), section);
+    title.buildLine = TitleScreen::buildLine(ini.read(QString::fromLatin1(Settings::kBuildTrainer)),
+                                             ini.read(QString::fromLatin1(Settings::kCopyright)));
+    title.siteLine = TitleScreen::siteLine(ini.read(QString::fromLatin1(Settings::kSite)),
+                                           ini.read(QString::fromLatin1(Settings::kComputer)));
+    TitleScreen::draw(*w.display(), title);
+    if (CommandLine::readTag(m_setup.commandLine, QString::fromLatin1(CommandLine::kNoDelayTag)).isEmpty())
+        m_ticks->timedWait(kTitlePauseMs);
+    if (m_shutDown)
+        return Started::Running;
+    w.showStatusPanels(false);
+
+    // 21. Timer resolution.
+    m_timerResolution = raiseTimerResolution();
+
+    // 22. The list catalogue.
+    if (w.hooks().buildCatalogue)
+        w.hooks().buildCatalogue();
+
+    // 23. The first sign-in prompt.
+    w.signInPrompt();
+    return Started::Running;
+}
+
+void Drillo::shutDown()
+{
+    if (m_shutDown)
+        return;
+    m_shutDown = true;
+    if (m_timerResolution) {
+        releaseTimerResolution();
+        m_timerResolution = false;
+    }
+    m_font.unregister();
+    if (m_window->hooks().clearAudio)
+        m_window->hooks().clearAudio();
+    m_ticks->stop();
+    m_ticks->cancelWait();
+    m_window->hide();
+    QCoreApplication::exit(0);
+}

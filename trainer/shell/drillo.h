@@ -1,0 +1,73 @@
+#pragma once
+// The trainer program: owns the session, the clock and tick, the main window, the error
+// reporter and the flash font, runs the start-up sequence and the orderly shut-down.
+#include "trainer/engine/eventloopwaiter.h"
+#include "trainer/engine/ticksource.h"
+#include "trainer/shell/errorreporter.h"
+#include "trainer/shell/flashfont.h"
+#include "trainer/shell/session.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+class MainWindow;
+class Prompter;
+class SingleInstance;
+
+class Drillo : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kMinimumScreenWidth = 800;
+    static constexpr int kTitlePauseMs = 3000;
+    static constexpr char kScreenTooSmall[] =
+        "Your screen resolution must be set to 800 x 600 or higher to use this application";
+
+    struct Setup
+    {
+        QString programFolder;
+        QString commandLine;
+        // Where the first-start marker lives; empty: the user's data folder.
+        QString markerFolder;
+        // Folders searched for the audio folder setting; empty: the system's.
+        QStringList configFolders;
+        bool singleInstance = true;
+        // Tests replace the clock and the dialogs.
+        Waiter *waiter = nullptr;
+        Prompter *prompter = nullptr;
+    };
+
+    explicit Drillo(Setup setup);
+    ~Drillo() override;
+
+    enum class Started { Running, AnotherCopyRuns, ScreenTooSmall, FontFailed };
+    // Runs the start-up sequence up to the sign-in prompt.
+    Started start();
+    // Releases what start-up took and ends the event loop.
+    void shutDown();
+    bool shutDownDone() const { return m_shutDown; }
+
+    Session &session() { return m_session; }
+    MainWindow &window() { return *m_window; }
+    TickSource &ticks() { return *m_ticks; }
+    Waiter &waiter() { return *m_waiter; }
+    ErrorReporter &errors() { return m_errors; }
+    const FlashFont &flashFont() const { return m_font; }
+
+private:
+    void connectReporter();
+
+    Setup m_setup;
+    Session m_session;
+    std::unique_ptr<EventLoopWaiter> m_ownWaiter;
+    Waiter *m_waiter = nullptr;
+    std::unique_ptr<TickSource> m_ticks;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<SingleInstance> m_instance;
+    ErrorReporter m_errors;
+    FlashFont m_font;
+    bool m_timerResolution = false;
+    bool m_shutDown = false;
+};

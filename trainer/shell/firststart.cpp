@@ -1,0 +1,26 @@
+#include "trainer/shell/firststart.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+FirstStartMarker::FirstStartMarker(const QString &folder)
+{
+    const QString base = folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) : folder;
+    m_path = QDir(base).filePath(QString::fromLatin1(kFileName));
+}
+
+bool FirstStartMarker::present() const
+{
+    return QFileInfo::exists(m_path);
+}
+
+bool FirstStartMarker::record() const
+{
+    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
+        return false;
+    QSaveFile file(m_path);
+    return file.open(QIODevice::WriteOnly) && file.commit();
+}

@@ -1,0 +1,689 @@
+#include "trainer/shell/mainwindow.h"
+
+#include "common/pathnames.h"
+#include "trainer/engine/errorsink.h"
+#include "trainer/engine/flashdisplay.h"
+#include "trainer/engine/ticksource.h"
+#include "trainer/shell/companionlauncher.h"
+#include "trainer/shell/dialogs.h"
+#include "trainer/shell/documentopener.h"
+#include "trainer/shell/session.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace {
+constexpr double kPanelGap = 10;
+constexpr double kPasswordRow = 120;
+constexpr double kPasswordWidth = 100;
+constexpr double kAnswerBoxHeight = 10;
+constexpr double kStatusPanelUnits = 80;
+constexpr double kStopBottomGap = 10;
+
+const char *const kMenuEntries[] = {"Recite", "Spelling", "Vavera Duzivod", "Report!"};
+
+QString text(const char *latin1) { return QString::fromLatin1(latin1); }
+
+QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QString &tip)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(tip);
+    b->setFocusPolicy(Qt::StrongFocus);
+    return b;
+}
+
+QFrame *panel(QWidget *parent, const char *name)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setAutoFillBackground(true);
+    f->hide();
+    return f;
+}
+} // namespace
+
+double workPanelLeft(double toolbarWidth, double panelWidth)
+{
+    const double left = toolbarWidth + (320 - toolbarWidth - panelWidth) / 2;
+    return left - toolbarWidth < kPanelGap ? toolbarWidth + kPanelGap : left;
+}
+
+MainWindow::MainWindow(Session &session, TickSource &ticks, QWidget *parent)
+    : QWidget(parent)
+    , m_session(session)
+    , m_ticks(ticks)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(text(ShellTexts::kProductTitle));
+    build();
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        // The menu's scroll bar shows while the menu or the scroll bar has the focus.
+        if (now == m_menu)
+            m_menuScroll->show();
+        else if (now != m_menuScroll)
+            m_menuScroll->hide();
+    // The menu is as tall as its entries.
+    m_menu->setFixedHeight(m_menu->sizeHintForRow(0) * (m_menu->count() + 1) + 2 * m_menu->frameWidth());
+    });
+}
+
+MainWindow::~MainWindow()
+{
+    qApp->removeEventFilter(this);
+}
+
+void MainWindow::setPrompter(Prompter *prompter)
+{
+    m_prompter = prompter;
+}
+
+Prompter &MainWindow::prompter()
+{
+    if (!m_prompter) {
+        m_ownPrompter = std::make_unique<DialogPrompter>(this);
+        m_prompter = m_ownPrompter.get();
+    }
+    return *m_prompter;
+}
+
+void MainWindow::build()
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_display = new FlashDisplay(this);
+    m_display->setObjectName(QStringLiteral("picSurface"));
+    layout->addWidget(m_display, 1);
+
+    m_statusBar = new QStatusBar(this);
+    m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
+    m_statusBar->setSizeGripEnabled(false);
+    QFont statusFont = m_statusBar->font();
+    statusFont.setBold(false);
+    m_statusBar->setFont(statusFont);
+    m_statusStudent = new QLabel(m_statusBar);
+    m_statusStudent->setObjectName(QStringLiteral("StatusBar1_Student"));
+    m_statusPoints = new QLabel(m_statusBar);
+    m_statusPoints->setObjectName(QStringLiteral("StatusBar1_Points"));
+    m_statusMessage = new QLabel(m_statusBar);
+    m_statusMessage->setObjectName(QStringLiteral("StatusBar1_Message"));
+    m_statusBar->addWidget(m_statusStudent);
+    m_statusBar->addWidget(m_statusPoints, 1);
+    m_statusBar->addWidget(m_statusMessage);
+    layout->addWidget(m_statusBar);
+
+    buildToolbar();
+    m_display->setSideBar(m_toolbar);
+    // The title screen comes first; the sign-in prompt brings the tool bar.
+    m_toolbar->hide();
+
+    m_dummy = new QWidget(m_display);
+    m_dummy->setObjectName(QStringLiteral("picDummy"));
+    m_dummy->setFocusPolicy(Qt::StrongFocus);
+    m_dummy->setGeometry(0, 0, 1, 1);
+
+    m_txt = new QLineEdit(m_display);
+    m_txt->setObjectName(QStringLiteral("txt"));
+    m_txt->hide();
+
+    m_next = button(m_display, "cmdNext", QStringLiteral("Then, click here or press Enter to continue."),
+                    QStringLiteral("Click or press Enter to continue."));
+    m_next->hide();
+    connect(m_next, &QPushButton::clicked, this, &MainWindow::continuePressed);
+
+    m_stop = button(m_display, "cmdCancel", QStringLiteral("STOP"), QStringLiteral("Press Esc to stop."));
+    m_stop->hide();
+    connect(m_stop, &QPushButton::clicked, this, [this] {
+        if (m_hooks.stopExercise)
+            m_hooks.stopExercise();
+    });
+
+    buildPanels();
+    showStatusPanels(false);
+    m_display->installEventFilter(this);
+}
+
+void MainWindow::buildToolbar()
+{
+    m_toolbar = new QFrame(m_display);
+    m_toolbar->setObjectName(QStringLiteral("picToolbar"));
+    m_toolbar->setAutoFillBackground(true);
+    m_toolbar->setFrameShape(QFrame::StyledPanel);
+    auto *v = new QVBoxLayout(m_toolbar);
+
+    m_menuHeading = new QLabel(QStringLiteral("Menu"), m_toolbar);
+    m_menuHeading->setObjectName(QStringLiteral("Label3"));
+    v->addWidget(m_menuHeading);
+
+    m_menu = new QListWidget(m_toolbar);
+    m_menu->setObjectName(QStringLiteral("lstMenu"));
+    m_menu->setToolTip(QStringLiteral("Click here or press M to select an item in the Menu."));
+    for (const char *entry : kMenuEntries)
+        m_menu->addItem(text(entry));
+    m_menu->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_menu->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_menu->installEventFilter(this);
+    m_menu->viewport()->installEventFilter(this);
+    m_menuHeading->setBuddy(m_menu);
+
+    m_menuScroll = new QScrollBar(Qt::Vertical, m_toolbar);
+    m_menuScroll->setObjectName(QStringLiteral("VScroll1"));
+    m_menuScroll->setRange(0, m_menu->count() - 1);
+    m_menuScroll->installEventFilter(this);
+    m_menuScroll->hide();
+    // The menu is as tall as its entries.
+    m_menu->setFixedHeight(m_menu->sizeHintForRow(0) * (m_menu->count() + 1) + 2 * m_menu->frameWidth());
+
+    auto *menuRow = new QHBoxLayout;
+    menuRow->addWidget(m_menu, 1);
+    menuRow->addWidget(m_menuScroll);
+    v->addLayout(menuRow);
+
+    connect(m_menu, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!m_session.updateFlag)
+            menuChoice(row);
+    });
+    connect(m_menu, &QListWidget::itemPressed, this, [this](QListWidgetItem *item) {
+        // A click on the entry already chosen chooses it again.
+        const int row = m_menu->row(item);
+        if (row == m_rowBeforePress && !m_session.updateFlag)
+            menuChoice(row);
+    });
+    connect(m_menuScroll, &QScrollBar::valueChanged, this, [this](int value) {
+        if (!m_session.updateFlag)
+            m_menu->setCurrentRow(value);
+    });
+
+    m_newStudent = button(m_toolbar, "cmdNewStudent", QStringLiteral("Next Student"),
+                          QStringLiteral("This will end your session so that another student can begin using the program."));
+    m_makeDisk = button(m_toolbar, "cmdMakeDisk", QStringLiteral("Add or Change Student Name"),
+                        QStringLiteral("Prepare or change a student disk or folder."));
+    m_masterEditor = button(m_toolbar, "cmdMasterEditor", QStringLiteral("Master List Editor"),
+                            QStringLiteral("Edit the master word lists of this computer."));
+    m_instructions = button(m_toolbar, "Command6", QStringLiteral("Instructions"), QStringLiteral("Click here for instructions."));
+    m_exit = button(m_toolbar, "Command5", QStringLiteral("Exit Program"), QStringLiteral("Click here to exit program."));
+    m_masterEditor->setVisible(false);
+    for (QPushButton *b : {m_newStudent, m_makeDisk, m_masterEditor, m_instructions, m_exit})
+        v->addWidget(b);
+    v->addStretch(1);
+
+    connect(m_newStudent, &QPushButton::clicked, this, [this] {
+        if (m_session.updateFlag)
+            return;
+        if (prompter().confirm(text(ShellTexts::kConfirmEndSession), confirmPoint(m_newStudent)))
+            nextStudent();
+    });
+    connect(m_makeDisk, &QPushButton::clicked, this,
+            [this] { startCompanion(Companion::recordsProgram(m_session.folders.program)); });
+    connect(m_masterEditor, &QPushButton::clicked, this,
+            [this] { startCompanion(Companion::editorProgram(m_session.folders.program)); });
+    connect(m_exit, &QPushButton::clicked, this, &MainWindow::exitProgram);
+    connect(m_instructions, &QPushButton::clicked, this, &MainWindow::instructions);
+}
+
+void MainWindow::buildPanels()
+{
+    // The activity page: the Go button and the activity's description are the shell's;
+    // the option panels, step buttons and the page's other controls are filled in by the
+    // option and step code.
+    QFrame *program = panel(m_display, "picProgram");
+    auto *programLayout = new QVBoxLayout(program);
+    auto *programLabel = new QLabel(program);
+    programLabel->setObjectName(QStringLiteral("lblProgram"));
+    programLabel->setWordWrap(true);
+    programLayout->addWidget(programLabel);
+    for (const char *name : {"picOptions_0", "picOptions_1"}) {
+        auto *options = new QFrame(program);
+        options->setObjectName(QString::fromLatin1(name));
+        options->hide();
+        programLayout->addWidget(options, 1);
+    }
+    m_go = button(program, "cmdGo", QStringLiteral("&Go"), QStringLiteral("Start the selected activity."));
+    programLayout->addWidget(m_go, 0, Qt::AlignHCenter);
+    connect(m_go, &QPushButton::clicked, this, &MainWindow::go);
+    setPanelUnits(program, QSizeF(200, 140), 8);
+
+    setPanelUnits(panel(m_display, "fraProgHelp"), QSizeF(200, 36), 152);
+    setPanelUnits(panel(m_display, "picList"), QSizeF(220, 170), 10);
+    setPanelUnits(panel(m_display, "picEdit"), QSizeF(220, 170), 10);
+    setPanelUnits(panel(m_display, "picCopy"), QSizeF(220, 170), 10);
+    setPanelUnits(panel(m_display, "picReport"), QSizeF(240, 180), 8);
+
+    m_intro = panel(m_display, "picIntro");
+    auto *introLayout = new QVBoxLayout(m_intro);
+    auto *introText = new QLabel(
+        QStringLiteral("Welcome! If you are not yet familiar with this software, we recommend that you click on "
+                       "the Help button and read the Quick Start section. For future reference, the software "
+                       "manual is also available in Help."),
+        m_intro);
+    introText->setObjectName(QStringLiteral("Label14"));
+    introText->setWordWrap(true);
+    introLayout->addWidget(introText, 1);
+    auto *introOk = button(m_intro, "Command9", QStringLiteral("OK"), QString());
+    introLayout->addWidget(introOk, 0, Qt::AlignHCenter);
+    connect(introOk, &QPushButton::clicked, this, [this] {
+        m_intro->hide();
+        signInPrompt();
+    });
+    setPanelUnits(m_intro, QSizeF(180, 70), 50);
+}
+
+void MainWindow::setPanelUnits(QWidget *panel, QSizeF size, double top)
+{
+    m_panels[panel] = PanelPlace{size, top};
+    placePanels();
+}
+
+double MainWindow::unitsX(int pixels) const { return pixels / m_display->pixelsPerUnitX(); }
+int MainWindow::pixelsX(double units) const { return qRound(units * m_display->pixelsPerUnitX()); }
+int MainWindow::pixelsY(double units) const { return qRound(units * m_display->pixelsPerUnitY()); }
+
+double MainWindow::toolbarUnits() const
+{
+    return m_toolbar->isVisibleTo(m_display) ? unitsX(m_toolbar->width()) : 0;
+}
+
+void MainWindow::placePanels()
+{
+    const double toolbar = toolbarUnits();
+    for (auto it = m_panels.cbegin(); it != m_panels.cend(); ++it) {
+        const double left = workPanelLeft(toolbar, it.value().size.width());
+        it.key()->setGeometry(pixelsX(left), pixelsY(it.value().top), pixelsX(it.value().size.width()),
+                              pixelsY(it.value().size.height()));
+    }
+}
+
+void MainWindow::layoutSurface()
+{
+    const int toolbarWidth = std::max(pixelsX(kToolbarUnits), m_toolbar->sizeHint().width());
+    m_toolbar->setGeometry(0, 0, toolbarWidth, m_display->height());
+    m_txt->setFixedHeight(std::max(pixelsY(kAnswerBoxHeight), m_txt->minimumSizeHint().height()));
+    const QSize stop = m_stop->sizeHint();
+    m_stop->setGeometry((m_display->width() - stop.width()) / 2,
+                        m_display->height() - pixelsY(kStopBottomGap) - stop.height(), stop.width(), stop.height());
+    m_statusStudent->setFixedWidth(pixelsX(kStatusPanelUnits));
+    m_statusMessage->setFixedWidth(pixelsX(kStatusPanelUnits));
+    placePanels();
+    if (m_passwordBoxPlaced)
+        placeSignInControls();
+}
+
+void MainWindow::placeSignInControls()
+{
+    // The password box and the continue button sit centred under the prompt texts,
+    // which move right with the tool bar.
+    const double centre = 160 + toolbarUnits();
+    const int width = pixelsX(kPasswordWidth);
+    const int height = m_txt->height();
+    m_txt->setGeometry(pixelsX(centre) - width / 2, pixelsY(kPasswordRow), width, height);
+    const QSize next = m_next->sizeHint();
+    m_next->setGeometry(pixelsX(centre) - next.width() / 2, pixelsY(kPasswordRow + 8) + height, next.width(),
+                        next.height());
+    m_passwordBoxPlaced = true;
+}
+
+void MainWindow::showFullScreenWindow()
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->geometry());
+    showFullScreen();
+    layoutSurface();
+}
+
+void MainWindow::setEditorAvailable(bool available)
+{
+    m_editorAvailable = available;
+    m_masterEditor->setVisible(available);
+}
+
+bool MainWindow::isShowing(const QWidget *control) const
+{
+    return control && isVisible() && control->isVisibleTo(this);
+}
+
+// ---- window states ----
+
+void MainWindow::REFRESH_MENUBAR()
+{
+    m_session.updateFlag = true;
+    m_newStudent->setEnabled(m_session.signedIn);
+    m_menu->setEnabled(m_session.signedIn);
+    m_menuHeading->setText(m_session.signedIn ? QStringLiteral("&Menu") : QStringLiteral("Menu"));
+    m_toolbar->show();
+    placePanels();
+    m_session.updateFlag = false;
+}
+
+void MainWindow::hideWorkPanels()
+{
+    for (const char *name : {"picEdit", "cmdCancel", "picCopy", "txt", "picReport", "picProgram", "picList", "fraProgHelp"})
+        if (auto *w = m_display->findChild<QWidget *>(QString::fromLatin1(name)))
+            w->hide();
+    setStatusMessage(QString());
+}
+
+void MainWindow::backToMenu()
+{
+    m_toolbar->show();
+    for (const char *name : {"picProgram", "picList", "fraProgHelp"})
+        if (auto *w = m_display->findChild<QWidget *>(QString::fromLatin1(name)))
+            w->hide();
+    setWindowTitle(text(ShellTexts::kProductTitle));
+    m_display->repaintBackground();
+    hideWorkPanels();
+    m_session.signedIn = true;
+    if (m_hooks.resetRunTotals)
+        m_hooks.resetRunTotals();
+    REFRESH_MENUBAR();
+    m_menu->setFocus();
+}
+
+QString MainWindow::setStatusMessage(const QString &message)
+{
+    const QString previous = m_statusMessage->text();
+    m_statusMessage->setText(message);
+    m_statusBar->repaint();
+    return previous;
+}
+
+void MainWindow::showStatusPanels(bool show)
+{
+    m_statusStudent->setVisible(show);
+    m_statusPoints->setVisible(show);
+    m_statusMessage->setVisible(show);
+}
+
+void MainWindow::setStatusStudent(const QString &name) { m_statusStudent->setText(name); }
+void MainWindow::setStatusPoints(const QString &points) { m_statusPoints->setText(points); }
+
+void MainWindow::menuChoice(int index)
+{
+    if (index >= 0) {
+        m_session.updateFlag = true;
+        m_menuScroll->setValue(index);
+        m_session.updateFlag = false;
+    }
+    m_display->repaintBackground();
+    hideWorkPanels();
+    switch (index) {
+    case 0:
+    case 1:
+        m_session.activityCode = index == 0 ? 6 : 7;
+        m_session.step = 0;
+        if (m_hooks.enterStep)
+            m_hooks.enterStep();
+        break;
+    case 2:
+        m_session.step = 1;
+        if (m_hooks.enterStep)
+            m_hooks.enterStep();
+        break;
+    case 3:
+        setStatusMessage(QStringLiteral("Report"));
+        if (m_hooks.showReport)
+            m_hooks.showReport();
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- buttons ----
+
+QPoint MainWindow::confirmPoint(const QWidget *b) const
+{
+    // Right of the tool bar and just below the asking button.
+    const QRect inner = m_toolbar->contentsRect();
+    const QPoint toolbarTop = m_toolbar->mapTo(this, inner.topLeft());
+    return QPoint(qRound(1.2 * inner.width()), toolbarTop.y() + b->y() - inner.top() + b->height());
+}
+
+void MainWindow::exitProgram()
+{
+    if (m_session.updateFlag)
+        return;
+    if (prompter().confirm(text(ShellTexts::kConfirmExit), confirmPoint(m_exit)))
+        emit shutDownRequested();
+}
+
+void MainWindow::instructions()
+{
+    const QString page = PathNames::resolve(m_session.folders.program, text(ShellTexts::kHelpPage));
+    const QString error = DocumentOpener().open(page);
+    if (!error.isEmpty())
+        prompter().warn(text(kAttentionTitle), text(ShellTexts::kHelpFailed) + error);
+}
+
+void MainWindow::go()
+{
+    m_stop->show();
+    if (m_hooks.startExercise)
+        m_hooks.startExercise();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    emit shutDownRequested();
+}
+
+// ---- keyboard ----
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_display && event->type() == QEvent::Resize) {
+        layoutSurface();
+        return false;
+    }
+    if (watched == m_menu->viewport() && event->type() == QEvent::MouseButtonPress)
+        m_rowBeforePress = m_menu->currentRow();
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (watched == m_menu && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right))
+        return true;
+
+    // The window sees each key once, before the control that has the focus.
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->window() != this || QApplication::activeModalWidget())
+        return false;
+    QWidget *focus = QApplication::focusWidget();
+    if (focus ? widget != focus : widget != this)
+        return false;
+    return routeKey(key);
+}
+
+void MainWindow::focusSlider(int reciteIndex, int spellingIndex)
+{
+    const auto *recite = m_display->findChild<QWidget *>(QStringLiteral("picOptions_0"));
+    const int index = isShowing(recite) ? reciteIndex : spellingIndex;
+    if (auto *slider = m_display->findChild<QWidget *>(QStringLiteral("Slider1_%1").arg(index)); isShowing(slider))
+        slider->setFocus();
+}
+
+bool MainWindow::routeKey(QKeyEvent *event)
+{
+    const int key = event->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+
+    // The list editor's item box takes every key itself.
+    if (isShowing(m_display->findChild<QWidget *>(QStringLiteral("txtEdit"))))
+        return false;
+
+    // A run waiting for a key gets it; Esc is left to the STOP button.
+    if (key != Qt::Key_Escape && m_hooks.keyWaitArmed && m_hooks.keyWaitArmed()) {
+        if (m_hooks.keyDuringRun)
+            m_hooks.keyDuringRun(QChar(key < 0x10000 ? QChar(key).toUpper() : QChar()));
+        return true;
+    }
+
+    // A result on the screen takes any key.
+    if (m_hooks.inResult && m_hooks.inResult()) {
+        if (m_hooks.resultKey)
+            m_hooks.resultKey(key, event->text().isEmpty() ? QChar() : event->text().front());
+        return true;
+    }
+
+    // STOP is the cancel button while it shows.
+    if (key == Qt::Key_Escape) {
+        if (isShowing(m_stop)) {
+            m_stop->click();
+            return true;
+        }
+        return false;
+    }
+
+    // The continue button of the sign-in prompt is the default button while it shows.
+    if (enter && isShowing(m_next)) {
+        m_next->click();
+        return true;
+    }
+
+    const bool activityPage = isShowing(m_display->findChild<QWidget *>(QStringLiteral("picProgram")));
+    switch (key) {
+    case Qt::Key_Left:
+        if (isShowing(m_display->findChild<QWidget *>(QStringLiteral("fraPrevStep"))) && m_hooks.previousStep)
+            m_hooks.previousStep();
+        return false;
+    case Qt::Key_Right:
+        if (isShowing(m_display->findChild<QWidget *>(QStringLiteral("fraNextStep"))) && m_hooks.nextStep)
+            m_hooks.nextStep();
+        return false;
+    case Qt::Key_F1:
+        if (m_instructions->isEnabled())
+            m_instructions->click();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        m_dummy->setFocus();
+        m_menuScroll->hide();
+    // The menu is as tall as its entries.
+    m_menu->setFixedHeight(m_menu->sizeHintForRow(0) * (m_menu->count() + 1) + 2 * m_menu->frameWidth());
+        if (m_txt->isVisible()) {
+            if (m_hooks.answerEntered)
+                m_hooks.answerEntered(m_txt->text().trimmed());
+            return true;
+        }
+        return false;
+    case Qt::Key_1:
+        if (activityPage && m_hooks.showListSelection)
+            m_hooks.showListSelection();
+        return false;
+    // The option shortcuts act on the activity page only: elsewhere the digits are
+    // typed, as passwords and typed answers (math facts) need them.
+    case Qt::Key_2:
+    case Qt::Key_3:
+    case Qt::Key_5:
+        if (!activityPage)
+            return false;
+        if (key == Qt::Key_2)
+            focusSlider(1, 5);
+        else if (key == Qt::Key_3)
+            focusSlider(2, 6);
+        else
+            focusSlider(4, 8);
+        return true;
+    case Qt::Key_4:
+    case Qt::Key_6:
+    case Qt::Key_7:
+        if (!activityPage)
+            return false;
+        if (m_hooks.cycleOption)
+            m_hooks.cycleOption(key == Qt::Key_4 ? 3 : key == Qt::Key_6 ? 9 : 10);
+        return true;
+    case Qt::Key_G:
+        if (isShowing(m_go)) {
+            m_go->click();
+            return true;
+        }
+        return false;
+    case Qt::Key_F:
+    case Qt::Key_B: {
+        auto *target = m_display->findChild<QPushButton *>(key == Qt::Key_F ? QStringLiteral("cmdForward")
+                                                                              : QStringLiteral("cmdBack"));
+        if (isShowing(target)) {
+            target->click();
+            return true;
+        }
+        return false;
+    }
+    case Qt::Key_M:
+        if (isShowing(m_menu) && m_menu->isEnabled()) {
+            m_menu->setFocus();
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+// ---- sign-in ----
+
+void MainWindow::reportError(const QString &errorText)
+{
+    if (m_errors)
+        m_errors->report(errorText);
+}
+
+void MainWindow::signInPrompt()
+{
+    m_toolbar->hide();
+    hideWorkPanels();
+    m_display->repaintBackground();
+    showStatusPanels(false);
+
+    if (m_hooks.tickingOff)
+        m_hooks.tickingOff();
+    m_session.activityCode = 0;
+    m_session.signedIn = false;
+    REFRESH_MENUBAR();
+
+    if (m_session.welcomeMark) {
+        m_session.welcomeMark = false;
+        m_intro->show();
+        m_intro->raise();
+        return;
+    }
+
+    m_display->showCentred(text(ShellTexts::kReadyForNext), 80, 1);
+    if (m_session.diskStorage()) {
+        m_display->showCentred(text(ShellTexts::kInsertDisk), 95, 1);
+    } else {
+        m_display->showCentred(text(ShellTexts::kEnterPassword), 95, 1);
+        m_txt->clear();
+        m_txt->setMaxLength(kPasswordLength);
+        m_txt->setEchoMode(QLineEdit::Password);
+        placeSignInControls();
+        m_txt->show();
+        m_txt->setFocus();
+    }
+    placeSignInControls();
+    m_next->show();
+    m_next->raise();
+    m_makeDisk->setEnabled(true);
+}
+
+void MainWindow::continuePressed()
+{
+    if (m_session.signedIn)
+        signInPrompt();
+    else
+        signIn();
+}

@@ -1,0 +1,174 @@
+#pragma once
+// `frmMain`, the trainer's one window: a full-screen drawing surface carrying the tool bar
+// with the activity menu, the sign-in prompt, the work panels of the activity, list,
+// editor, copy and report pages, and the status bar. It sees every key before the focused
+// control and routes it (routeKey). The exercise, list and report parts plug in through
+// ShellHooks and fill the panels created here.
+#include "trainer/shell/shellhooks.h"
+
+#include <QMap>
+#include <QPointer>
+#include <QRectF>
+#include <QWidget>
+
+class ErrorSink;
+class Outcome;
+class FlashDisplay;
+class Prompter;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QScrollBar;
+class QStatusBar;
+class QFrame;
+class QKeyEvent;
+struct Session;
+class TickSource;
+
+namespace ShellTexts {
+inline constexpr char kProductTitle[] = "Vantor Spellorin";
+inline constexpr char kReadyForNext[] = "Ready for next student";
+inline constexpr char kEnterPassword[] = "Enter Student Password";
+inline constexpr char kInsertDisk[] = "Insert Student Disk";
+inline constexpr char kNoPassword[] = "#No password was entered - try again.";
+inline constexpr char kPasswordRefused[] = "#Password not accepted.";
+inline constexpr char kNotStudentDisk[] = "#Not a Student Disk.";
+inline constexpr char kProblemReadingDisk[] = "#Problem reading disk.";
+inline constexpr char kWelcome[] = "Welcome, ";
+inline constexpr char kSavingOff[] = "< Saving OFF >";
+inline constexpr char kNoSaveStudent[] = "NOSAVE";
+inline constexpr char kConfirmExit[] = "Are you sure you want to exit the program?";
+inline constexpr char kConfirmEndSession[] = "Are you sure you want to end your session?";
+inline constexpr char kHelpFailed[] = "Could not display Help: ";
+inline constexpr char kHelpPage[] = "DrilloIndex.htm";
+} // namespace ShellTexts
+
+// The greeting after sign-in: "Welcome, " + name + ".", or "< Saving OFF >" for the
+// student "NOSAVE".
+QString greetingText(const QString &studentName);
+
+// Left edge, in units, of a work panel `panelWidth` units wide: centred in the area right
+// of a tool bar `toolbarWidth` units wide, but at least 10 units clear of it.
+double workPanelLeft(double toolbarWidth, double panelWidth);
+
+class MainWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kPasswordLength = 8;
+    static constexpr double kToolbarUnits = 64;
+
+    MainWindow(Session &session, TickSource &ticks, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    FlashDisplay *display() const { return m_display; }
+    ShellHooks &hooks() { return m_hooks; }
+    Session &session() { return m_session; }
+
+    // The dialogs and message boxes; the window makes real ones unless given others.
+    void setPrompter(Prompter *prompter);
+    Prompter &prompter();
+    void setErrorSink(ErrorSink *errors) { m_errors = errors; }
+
+    // Window states.
+    void REFRESH_MENUBAR();
+    void backToMenu();
+    void hideWorkPanels();
+    QString setStatusMessage(const QString &text);
+    void showStatusPanels(bool show);
+    void setStatusStudent(const QString &name);
+    void setStatusPoints(const QString &text);
+    void menuChoice(int index);
+
+    // Sign-in and session.
+    void signInPrompt();
+    void signIn();
+    void nextStudent();
+    void continuePressed();
+
+    // Buttons.
+    void exitProgram();
+    void instructions();
+    void go();
+
+    // Work panels: size in units and top row; they are centred right of the tool bar.
+    void setPanelUnits(QWidget *panel, QSizeF size, double top);
+    void placePanels();
+
+    // A control is showing when it and every panel containing it are visible.
+    bool isShowing(const QWidget *control) const;
+
+    // The keyboard routing; true when the key is consumed.
+    bool routeKey(QKeyEvent *event);
+
+    // Whether the editor's program file exists (the Master List Editor button shows).
+    void setEditorAvailable(bool available);
+
+    // Shows the window over the whole screen and lays out its panels.
+    void showFullScreenWindow();
+
+signals:
+    // Exit Program answered Yes, or the window closed: the program shuts down.
+    void shutDownRequested();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void build();
+    void buildToolbar();
+    void buildPanels();
+    void layoutSurface();
+    void placeSignInControls();
+    double unitsX(int pixels) const;
+    int pixelsX(double units) const;
+    int pixelsY(double units) const;
+    double toolbarUnits() const;
+    QPoint confirmPoint(const QWidget *button) const;
+    void focusSlider(int reciteIndex, int spellingIndex);
+    void reportError(const QString &text);
+    void greetAndOpenSession();
+    void reportOutcome(const Outcome &outcome);
+    void startCompanion(const QString &program);
+
+    Session &m_session;
+    TickSource &m_ticks;
+    ShellHooks m_hooks;
+    Prompter *m_prompter = nullptr;
+    std::unique_ptr<Prompter> m_ownPrompter;
+    ErrorSink *m_errors = nullptr;
+
+    FlashDisplay *m_display = nullptr;
+    QStatusBar *m_statusBar = nullptr;
+    QLabel *m_statusStudent = nullptr;
+    QLabel *m_statusPoints = nullptr;
+    QLabel *m_statusMessage = nullptr;
+
+    QFrame *m_toolbar = nullptr;
+    QLabel *m_menuHeading = nullptr;
+    QListWidget *m_menu = nullptr;
+    QScrollBar *m_menuScroll = nullptr;
+    QPushButton *m_newStudent = nullptr;
+    QPushButton *m_makeDisk = nullptr;
+    QPushButton *m_masterEditor = nullptr;
+    QPushButton *m_instructions = nullptr;
+    QPushButton *m_exit = nullptr;
+    QPushButton *m_stop = nullptr;
+    QPushButton *m_next = nullptr;
+    QLineEdit *m_txt = nullptr;
+    QWidget *m_dummy = nullptr;
+    QFrame *m_intro = nullptr;
+    QPushButton *m_go = nullptr;
+
+    struct PanelPlace
+    {
+        QSizeF size;
+        double top;
+    };
+    QMap<QWidget *, PanelPlace> m_panels;
+    int m_rowBeforePress = -1;
+    bool m_editorAvailable = false;
+    bool m_passwordBoxPlaced = false;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// The small questions and messages the shell puts to the user. The program shows real
+// dialogs; tests answer them without a screen.
+#include <QPoint>
+#include <QString>
+
+class QWidget;
+
+class Prompter
+{
+public:
+    virtual ~Prompter() = default;
+    // Yes or No; `at` is the dialog's top left corner relative to the main window.
+    virtual bool confirm(const QString &question, QPoint at) = 0;
+    // Message box with a warning icon and an OK button.
+    virtual void warn(const QString &title, const QString &text) = 0;
+    // Message box with an information icon and an OK button.
+    virtual void inform(const QString &title, const QString &text) = 0;
+};
+
+inline constexpr char kAttentionTitle[] = "Attention";

@@ -1,0 +1,42 @@
+#pragma once
+// What the trainer knows while it runs: the folders and storage settings fixed at start-up,
+// the signed-in student, and the main window's state flags. The program owns one and
+// hands it to the parts that need it.
+#include "common/inifile.h"
+#include "common/storagesettings.h"
+#include "trainer/engine/optionsfile.h"
+#include "trainer/engine/optiontable.h"
+#include "trainer/shell/programfolders.h"
+
+#include <memory>
+
+#include <QString>
+
+struct Session
+{
+    ProgramFolders folders;
+    StorageSettings storage;
+    bool richColour = true;
+    // Set on the very first start: the first sign-in prompt shows the welcome panel.
+    bool welcomeMark = false;
+
+    bool signedIn = false;
+    QString studentFolder; // ends with a separator
+    QString studentName;
+    int pointsTodayTenths = 0;
+    // The student's "Student.ini", section "Vantor Software", once signed in.
+    IniFile studentIni;
+    // The exercise options of the student for the loaded list, and their file.
+    OptionTable options;
+    std::unique_ptr<OptionsFile> optionsFile;
+
+    // True while the program itself changes menu or option controls: change events
+    // raised meanwhile are ignored.
+    bool updateFlag = false;
+    // 6 Recite, 7 Spelling, 0 none.
+    int activityCode = 0;
+    // Vavera Duzivod step: 0 none, 1 to 4 the steps, 5 the test, 6 not usable.
+    int step = 0;
+
+    bool diskStorage() const { return storage.type == StoreType::Floppy; }
+};
