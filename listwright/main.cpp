@@ -1,7 +1,23 @@
+// Listwright, the teacher's master list editor.
+#include "listwright/drives.h"
+#include "listwright/editorprompts.h"
+#include "listwright/listwrightapp.h"
+#include "listwright/programtexts.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QString::fromLatin1(ProgramTexts::kProgramTitle));
+    QApplication::setQuitOnLastWindowClosed(true);
+
+    SystemDriveProvider drives;
+    MessageBoxPrompts prompts;
+    ListwrightApp listwright(QCoreApplication::applicationDirPath(),
+                             ListwrightApp::isConstructionMode(QCoreApplication::arguments()), drives, prompts);
+    QObject::connect(&listwright, &ListwrightApp::finished, &app, [](int code) { QCoreApplication::exit(code); });
+    if (!listwright.start())
+        return 1;
+    return app.exec();
 }

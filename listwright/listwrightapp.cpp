@@ -1,0 +1,85 @@
+#include "listwright/listwrightapp.h"
+
+#include "common/pathnames.h"
+#include "listwright/distributiondrive.h"
+#include "listwright/drivewindow.h"
+#include "listwright/groupstore.h"
+#include "listwright/masterlistwindow.h"
+#include "listwright/programtexts.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+constexpr char kConstructionWord[] = "FABRICATE";
+constexpr char kScreenTooSmall[] =
+    "You must have a screen resolution of 800x600 or greater to run this application.";
+constexpr char kHelpFailed[] = "Could not display Help: ";
+constexpr char kHelpNotFound[] = "Error: File not found.  Couldn't Execute!";
+constexpr char kHelpNotOpened[] = "Error: Out of Memory/Resources. Couldn't Execute!";
+constexpr int kHideDriveWindowMs = 100;
+
+} // namespace
+
+bool ListwrightApp::isConstructionMode(const QStringList &arguments)
+{
+    return arguments.mid(1).join(QLatin1Char(' ')) == QLatin1String(kConstructionWord);
+}
+
+ListwrightApp::ListwrightApp(const QString &programFolder, bool constructionMode, DriveProvider &drives,
+                             EditorPrompts &prompts)
+    : m_programFolder(programFolder),
+      m_words(PathNames::withSeparator(
+          PathNames::resolve(programFolder, QString::fromLatin1(DistributionDrive::kWordsFolder)))),
+      m_construction(constructionMode), m_drives(drives), m_prompts(prompts)
+{
+}
+
+ListwrightApp::~ListwrightApp() = default;
+
+bool ListwrightApp::start()
+{
+    m_drive = std::make_unique<DriveWindow>(m_drives, m_prompts, m_programFolder, m_words, m_construction);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->size() : QSize();
+    if (size.width() < 800 || size.height() < 600) {
+        m_prompts.message(QString::fromLatin1(kAttention), QString::fromLatin1(kScreenTooSmall),
+                          EditorPrompts::Icon::Critical);
+        return false;
+    }
+    connect(m_drive.get(), &DriveWindow::listsChosen, this, &ListwrightApp::openMainWindow);
+    connect(m_drive.get(), &DriveWindow::cancelled, this, [this] { emit finished(0); });
+    connect(m_drive.get(), &DriveWindow::helpRequested, this, &ListwrightApp::showHelp);
+    m_drive->show();
+    return true;
+}
+
+void ListwrightApp::openMainWindow(const QString &distributionFolder)
+{
+    m_main = std::make_unique<MasterListWindow>(GroupStore(m_words, distributionFolder), m_prompts,
+                                                m_construction);
+    connect(m_main.get(), &MasterListWindow::fatalError, this, [this] { emit finished(1); });
+    connect(m_main.get(), &MasterListWindow::helpRequested, this, &ListwrightApp::showHelp);
+    m_main->loadGroupCatalogue();
+    m_main->EDIT_ENABLE(false);
+    m_main->show();
+    QTimer::singleShot(kHideDriveWindowMs, m_drive.get(), &QWidget::hide);
+}
+
+void ListwrightApp::showHelp()
+{
+    const QString page = PathNames::resolve(m_programFolder, QString::fromLatin1(ProgramTexts::kHelpPage));
+    QString error;
+    if (!QFileInfo(page).isFile())
+        error = QString::fromLatin1(kHelpNotFound);
+    else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
+        error = QString::fromLatin1(kHelpNotOpened);
+    if (!error.isEmpty())
+        m_prompts.message(QString::fromLatin1(kAttention), QString::fromLatin1(kHelpFailed) + error,
+                          EditorPrompts::Icon::Warning);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The start routine of the master list editor and the objects it owns for the run: the
+// drive window first, then the main window once the lists have a place.
+#include "listwright/drives.h"
+#include "listwright/editorprompts.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class DriveWindow;
+class MasterListWindow;
+
+class ListwrightApp : public QObject
+{
+    Q_OBJECT
+public:
+    // True when the arguments after the program name are exactly "FABRICATE".
+    static bool isConstructionMode(const QStringList &arguments);
+
+    ListwrightApp(const QString &programFolder, bool constructionMode, DriveProvider &drives,
+                  EditorPrompts &prompts);
+    ~ListwrightApp() override;
+
+    // Checks the screen and shows the drive window; false when the program must end.
+    bool start();
+    // Opens the help page; shows why when it cannot.
+    void showHelp();
+
+    QString wordsFolder() const { return m_words; }
+    DriveWindow *driveWindow() const { return m_drive.get(); }
+    MasterListWindow *mainWindow() const { return m_main.get(); }
+
+signals:
+    void finished(int exitCode);
+
+private:
+    void openMainWindow(const QString &distributionFolder);
+
+    QString m_programFolder;
+    QString m_words;
+    bool m_construction;
+    DriveProvider &m_drives;
+    EditorPrompts &m_prompts;
+    std::unique_ptr<DriveWindow> m_drive;
+    std::unique_ptr<MasterListWindow> m_main;
+};

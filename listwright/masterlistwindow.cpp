@@ -1,0 +1,476 @@
+#include "listwright/masterlistwindow.h"
+
+#include "common/wordlist.h"
+#include "listwright/editorprompts.h"
+#include "listwright/programtexts.h"
+#include "trainer/lists/listeditorpanel.h"
+
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <cmath>
+
+namespace {
+
+constexpr char kCannotAddLists[] = "You cannot add lists to this group. Please select or add another group first.";
+constexpr char kCannotClearLists[] = "You cannot clear lists in this group.";
+constexpr char kClearQuestion[] = "Clear the selected list. Are you sure?";
+constexpr char kAddGroupQuestion[] = "Add a new Group of Lists - Are you sure?";
+constexpr char kCannotRename[] = "You cannot rename this group.";
+constexpr char kNamePrompt[] = "Please enter the new name for this Group.";
+constexpr char kCannotDelete[] = "You cannot delete this group.";
+constexpr char kDeleteQuestion[] =
+    "Delete the selected Group - ARE YOU SURE? All lists in the group will be permanently deleted.";
+constexpr char kViewOnly[] = "You cannot edit lists in this group, but you can view them.";
+constexpr char kCancelQuestion[] = "Cancel without saving work - are you sure?";
+constexpr char kErrorLoadingLists[] = "Error loading word lists! (";
+constexpr char kNewListRecord[] = "~New List\t";
+constexpr QChar kDivisionSign(0x00F7);
+
+// Messages for failures the editor reports beyond those above.
+constexpr char kNoFreeGroup[] = "No more groups can be added: group numbers up to 999 are all in use.";
+constexpr char kGroupNotWritten[] = "The group file could not be written: ";
+constexpr char kGroupNotDeleted[] = "The group could not be deleted: ";
+constexpr char kDriveCopyNotWritten[] =
+    "The lists on this computer were changed, but their copy on the distribution drive could not be "
+    "written: ";
+constexpr char kRecordCompleted[] =
+    "The file of this group was cut short inside a list. The missing part of that list was filled with "
+    "spaces.";
+constexpr char kUnnamedGroup[] = "Group %1 (no name)";
+
+QString attention() { return QString::fromLatin1(kAttention); }
+QString text(const char *latin1) { return QString::fromLatin1(latin1); }
+
+} // namespace
+
+MasterListWindow::MasterListWindow(const GroupStore &store, EditorPrompts &prompts, bool constructionMode,
+                                   QWidget *parent)
+    : QWidget(parent, Qt::Window), m_store(store), m_prompts(prompts), m_construction(constructionMode)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(text(ProgramTexts::kDesignTitle));
+    setFixedSize(kWindowWidth, kWindowHeight);
+
+    auto *layout = new QHBoxLayout(this);
+    auto *left = new QGridLayout;
+    layout->addLayout(left);
+
+    auto button = [this](const char *name, const QString &caption, const QString &tip) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(tip);
+        return b;
+    };
+
+    left->addWidget(new QLabel(QStringLiteral("Select Group"), this), 0, 0, 1, 3);
+    m_groups = new QComboBox(this);
+    m_groups->setObjectName(QStringLiteral("cboGroup"));
+    m_groups->setToolTip(QStringLiteral("Select a group of lists."));
+    m_groups->setMinimumWidth(230);
+    left->addWidget(m_groups, 1, 0, 1, 3);
+    m_addGroup = button("cmdAddGroup", QStringLiteral("Add"), QStringLiteral("Add a new Group"));
+    m_delGroup = button("cmdDelGroup", QStringLiteral("Delete"), QStringLiteral("Delete the selected Group"));
+    m_rename = button("cmdRename", QStringLiteral("Rename"), QStringLiteral("Rename the selected Group"));
+    left->addWidget(m_addGroup, 2, 0);
+    left->addWidget(m_delGroup, 2, 1);
+    left->addWidget(m_rename, 2, 2);
+
+    left->addWidget(new QLabel(QStringLiteral("Select List"), this), 3, 0, 1, 3);
+    m_lists = new QComboBox(this);
+    m_lists->setObjectName(QStringLiteral("cboList"));
+    m_lists->setToolTip(QStringLiteral("Select a spelling list."));
+    left->addWidget(m_lists, 4, 0, 1, 3);
+    m_newList = button("cmdNewList", QStringLiteral("New"), QStringLiteral("Add a new list to the selected Group."));
+    m_edit = button("cmdEdit", QStringLiteral("Edit"), QStringLiteral("Edit the selected word list."));
+    m_clear = button("cmdDelete", QStringLiteral("Clear"), QStringLiteral("Clear the selected word list."));
+    left->addWidget(m_newList, 5, 0);
+    left->addWidget(m_edit, 5, 1);
+    left->addWidget(m_clear, 5, 2);
+    left->setRowStretch(6, 1);
+    auto *manual = button("Command6", QStringLiteral("Manual"), QStringLiteral("Click here for instructions."));
+    left->addWidget(manual, 7, 0);
+
+    m_panel = new ListEditorPanel(ListEditorPanel::Program::MasterEditor, this);
+    m_panel->setMeasure([this](const QString &item) { return itemWidth(item); });
+    layout->addWidget(m_panel, 1);
+
+    auto *extras = m_panel->extrasLayout();
+    extras->addWidget(new QLabel(QStringLiteral("Position:"), this));
+    m_positions = new QComboBox(this);
+    m_positions->setObjectName(QStringLiteral("cboPos"));
+    m_positions->setToolTip(QStringLiteral("Select a new position within the group."));
+    extras->addWidget(m_positions);
+    m_symbol = button("cmdSymbol", QString(kDivisionSign), QStringLiteral("Click here to insert a division sign."));
+    m_symbol->setFocusPolicy(Qt::NoFocus);
+    extras->addWidget(m_symbol);
+    m_audioLabel = new QLabel(QStringLiteral("Audio:"), this);
+    m_audioLabel->setObjectName(QStringLiteral("lblAudio"));
+    m_audio = new QLineEdit(this);
+    m_audio->setObjectName(QStringLiteral("txtAudio"));
+    m_audio->setMaxLength(WordList::kAudioNameBoxMax);
+    m_audio->setToolTip(QStringLiteral("The name of the RAR archive file containing the audio files, if any."));
+    extras->addWidget(m_audioLabel);
+    extras->addWidget(m_audio, 1);
+    m_audioLabel->setVisible(m_construction);
+    m_audio->setVisible(m_construction);
+    extras->addStretch();
+
+    connect(m_groups, &QComboBox::currentIndexChanged, this, &MasterListWindow::groupChosen);
+    connect(m_lists, &QComboBox::currentIndexChanged, this, &MasterListWindow::listChosen);
+    connect(m_newList, &QPushButton::clicked, this, &MasterListWindow::newList);
+    connect(m_edit, &QPushButton::clicked, this, &MasterListWindow::editList);
+    connect(m_clear, &QPushButton::clicked, this, &MasterListWindow::clearList);
+    connect(m_addGroup, &QPushButton::clicked, this, &MasterListWindow::addGroup);
+    connect(m_rename, &QPushButton::clicked, this, &MasterListWindow::renameGroup);
+    connect(m_delGroup, &QPushButton::clicked, this, &MasterListWindow::deleteGroup);
+    connect(m_symbol, &QPushButton::clicked, this, &MasterListWindow::insertDivisionSign);
+    connect(manual, &QPushButton::clicked, this, &MasterListWindow::helpRequested);
+    connect(m_panel, &ListEditorPanel::saveRequested, this, &MasterListWindow::saveEdit);
+    connect(m_panel, &ListEditorPanel::cancelRequested, this, &MasterListWindow::cancelEdit);
+
+    EDIT_ENABLE(false);
+}
+
+int MasterListWindow::itemWidth(const QString &item) const
+{
+    QFont font(QStringLiteral("MS Sans Serif"), 24);
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(false);
+    const QFontMetricsF metrics(font, this);
+    return int(std::lround(metrics.horizontalAdvance(item) * kScaleWidth / kWindowWidth));
+}
+
+int MasterListWindow::selectedGroup() const
+{
+    return m_groups->currentIndex() < 0 ? 0 : m_groups->currentData().toInt();
+}
+
+bool MasterListWindow::isProtected() const
+{
+    return selectedGroup() == 1 && !m_construction;
+}
+
+void MasterListWindow::insertGroup(int number, const QString &name)
+{
+    const QSignalBlocker blocker(m_groups);
+    if (number == 1) {
+        m_groups->insertItem(0, name, number);
+        return;
+    }
+    // Sorted by text, after group 1 at the top.
+    int at = m_groups->count() > 0 && m_groups->itemData(0).toInt() == 1 ? 1 : 0;
+    while (at < m_groups->count() && m_groups->itemText(at).compare(name, Qt::CaseInsensitive) <= 0)
+        ++at;
+    m_groups->insertItem(at, name, number);
+}
+
+void MasterListWindow::loadGroupCatalogue()
+{
+    {
+        const QSignalBlocker blocker(m_groups);
+        m_groups->clear();
+    }
+    const QList<WordList::GroupEntry> groups = WordList::listGroups(m_store.wordsFolder());
+    for (const WordList::GroupEntry &g : groups)
+        insertGroup(g.number, g.name.isEmpty() ? text(kUnnamedGroup).arg(g.number) : g.name);
+    if (m_groups->count() > 0) {
+        {
+            const QSignalBlocker blocker(m_groups);
+            m_groups->setCurrentIndex(0);
+        }
+        groupChosen(0);
+    } else {
+        groupChosen(-1);
+    }
+}
+
+void MasterListWindow::groupChosen(int index)
+{
+    if (index < 0) {
+        const QSignalBlocker lists(m_lists), positions(m_positions);
+        m_lists->clear();
+        m_positions->clear();
+        m_panel->clearList();
+        m_audio->clear();
+        EDIT_ENABLE(false);
+        return;
+    }
+    fillListBox(0);
+}
+
+void MasterListWindow::fillListBox(int index)
+{
+    const int group = selectedGroup();
+    const GroupStore::Lists lists = m_store.lists(group);
+    {
+        const QSignalBlocker blockLists(m_lists), blockPositions(m_positions);
+        m_lists->clear();
+        m_positions->clear();
+        for (int k = 1; k <= lists.records.size(); ++k) {
+            m_lists->addItem(WordList::captionOfRecord(lists.records[k - 1]).text(k, false), k);
+            m_positions->addItem(QString::number(k));
+        }
+    }
+    if (!lists.error.isEmpty()) {
+        m_prompts.message(attention(), text(kErrorLoadingLists) + lists.error + QLatin1Char(')'),
+                          EditorPrompts::Icon::Critical);
+        emit fatalError();
+        return;
+    }
+    if (lists.completedRecord)
+        m_prompts.message(attention(), text(kRecordCompleted), EditorPrompts::Icon::Information);
+    if (!lists.writeError.isEmpty())
+        m_prompts.message(attention(), text(kGroupNotWritten) + lists.writeError, EditorPrompts::Icon::Warning);
+    reportDriveCopy(lists.mirrorError);
+
+    if (index >= m_lists->count())
+        index = m_lists->count() - 1;
+    m_panel->clearList();
+    m_audio->clear();
+    m_panel->setChanges(false);
+    {
+        const QSignalBlocker blocker(m_lists);
+        m_lists->setCurrentIndex(index);
+    }
+    m_edit->setEnabled(index >= 0 && !m_editing);
+    m_clear->setEnabled(index >= 0 && !m_editing);
+    if (index >= 0)
+        GET_PLS(m_lists->itemData(index).toInt());
+}
+
+void MasterListWindow::listChosen(int index)
+{
+    if (index >= 0)
+        GET_PLS(m_lists->itemData(index).toInt());
+}
+
+bool MasterListWindow::GET_PLS(int n)
+{
+    if (n <= 0)
+        return false;
+    m_currentList = n;
+    const GroupStore::Record rec = m_store.list(selectedGroup(), n);
+    m_panel->clearList();
+    m_audio->clear();
+    {
+        const QSignalBlocker blocker(m_positions);
+        m_positions->setCurrentIndex(n - 1);
+    }
+    const WordList::ListRecord list = WordList::parseRecord(rec.bytes);
+    m_panel->setList(list.title, list.items, list.typeLetter());
+    m_audio->setText(list.audioName);
+    if (!rec.error.isEmpty()) {
+        m_prompts.message(attention(), text(WordList::kErrorLoadingList) + rec.error, EditorPrompts::Icon::Warning);
+        return false;
+    }
+    return true;
+}
+
+bool MasterListWindow::SAVE_LIST()
+{
+    const WordList::ListDraft draft{m_panel->title(), m_audio->text(), m_panel->itemText(),
+                                    WordList::typeOfLetter(m_panel->typeLetter())};
+    const WordList::BuiltRecord built = WordList::buildEditorRecord(
+        draft, [this](const QString &item) { return itemWidth(item); },
+        [this](const QString &question) {
+            return m_prompts.yesNo(attention(), question);
+        });
+    if (built.status == WordList::BuiltRecord::Status::Declined)
+        return false;
+    if (!built.ok()) {
+        m_prompts.message(attention(), built.message, EditorPrompts::Icon::Information);
+        return false;
+    }
+    const int c = m_currentList;
+    const int p = m_positions->currentIndex() >= 0 ? m_positions->currentIndex() + 1 : c;
+    if (c <= 0)
+        return false;
+    const GroupStore::Outcome out = m_store.placeList(selectedGroup(), c, p, WordList::formatRecord(built.text));
+    if (!out.ok()) {
+        m_prompts.message(text(ProgramTexts::kProgramTitle), text(WordList::kErrorSavingList) + out.error,
+                          EditorPrompts::Icon::None);
+        return false;
+    }
+    if (!out.mirrorError.isEmpty())
+        m_prompts.message(text(ProgramTexts::kProgramTitle), text(WordList::kErrorSavingList) + out.mirrorError,
+                          EditorPrompts::Icon::None);
+    fillListBox(p - 1);
+    return true;
+}
+
+void MasterListWindow::newList()
+{
+    if (isProtected()) {
+        m_prompts.message(attention(), text(kCannotAddLists), EditorPrompts::Icon::None);
+        return;
+    }
+    const GroupStore::Outcome out = m_store.appendList(selectedGroup(), kNewListRecord);
+    if (!out.ok()) {
+        m_prompts.message(text(ProgramTexts::kProgramTitle), text(WordList::kErrorSavingList) + out.error,
+                          EditorPrompts::Icon::None);
+        return;
+    }
+    reportDriveCopy(out.mirrorError);
+    fillListBox(9999);
+    START_EDIT();
+}
+
+void MasterListWindow::editList()
+{
+    START_EDIT();
+}
+
+void MasterListWindow::clearList()
+{
+    if (isProtected()) {
+        m_prompts.message(attention(), text(kCannotClearLists), EditorPrompts::Icon::None);
+        return;
+    }
+    if (!m_prompts.yesNo(attention(), text(kClearQuestion)))
+        return;
+    m_panel->clearList();
+    SAVE_LIST();
+}
+
+void MasterListWindow::addGroup()
+{
+    if (!m_prompts.yesNo(attention(), text(kAddGroupQuestion)))
+        return;
+    const int number = m_store.firstFreeNumber(m_construction ? kFirstConstructionGroup : kFirstUserGroup);
+    if (number == 0) {
+        m_prompts.message(attention(), text(kNoFreeGroup), EditorPrompts::Icon::Warning);
+        return;
+    }
+    insertGroup(number, QString());
+    m_groups->setCurrentIndex(m_groups->findData(number));
+    if (!NAME_GROUP())
+        RemoveItem(m_groups);
+}
+
+void MasterListWindow::renameGroup()
+{
+    if (isProtected()) {
+        m_prompts.message(attention(), text(kCannotRename), EditorPrompts::Icon::None);
+        return;
+    }
+    NAME_GROUP();
+}
+
+bool MasterListWindow::NAME_GROUP()
+{
+    const int group = selectedGroup();
+    if (group <= 0)
+        return false;
+    const std::optional<QString> answer =
+        m_prompts.askText(attention(), text(kNamePrompt), m_groups->currentText());
+    if (!answer || answer->isEmpty())
+        return false;
+    const GroupStore::Outcome out = m_store.setName(group, *answer);
+    if (!out.ok()) {
+        m_prompts.message(attention(), text(kGroupNotWritten) + out.error, EditorPrompts::Icon::Warning);
+        return false;
+    }
+    reportDriveCopy(out.mirrorError);
+    m_groups->setItemText(m_groups->currentIndex(), *answer);
+    return true;
+}
+
+void MasterListWindow::deleteGroup()
+{
+    if (selectedGroup() == 1) {
+        m_prompts.message(attention(), text(kCannotDelete), EditorPrompts::Icon::None);
+        return;
+    }
+    if (m_groups->currentIndex() < 0)
+        return;
+    if (!m_prompts.yesNo(attention(), text(kDeleteQuestion), EditorPrompts::Icon::Question))
+        return;
+    const GroupStore::Outcome out = m_store.remove(selectedGroup());
+    if (!out.ok()) {
+        m_prompts.message(attention(), text(kGroupNotDeleted) + out.error, EditorPrompts::Icon::Warning);
+        return;
+    }
+    reportDriveCopy(out.mirrorError);
+    RemoveItem(m_groups);
+}
+
+void MasterListWindow::RemoveItem(QComboBox *box)
+{
+    {
+        const QSignalBlocker blocker(box);
+        box->removeItem(box->currentIndex());
+        box->setCurrentIndex(-1);
+    }
+    if (box->count() > 0)
+        box->setCurrentIndex(0);
+    else if (box == m_groups)
+        groupChosen(-1);
+}
+
+void MasterListWindow::START_EDIT()
+{
+    m_panel->setChanges(false);
+    EDIT_ENABLE(true);
+    if (isProtected()) {
+        m_prompts.message(attention(), text(kViewOnly), EditorPrompts::Icon::None);
+        m_panel->saveButton()->setEnabled(false);
+        m_panel->itemBox()->setReadOnly(true);
+    } else {
+        m_panel->itemBox()->setReadOnly(false);
+    }
+    m_panel->focusFirstField();
+}
+
+void MasterListWindow::EDIT_ENABLE(bool editing)
+{
+    m_editing = editing;
+    const QList<QWidget *> editControls{m_panel->saveButton(), m_panel->cancelButton(), m_panel->itemBox(),
+                                        m_panel->titleBox(), m_audio, m_panel->typeFrame(), m_symbol,
+                                        m_positions};
+    const QList<QWidget *> browseControls{m_lists, m_newList, m_addGroup, m_delGroup, m_rename, m_groups};
+    for (QWidget *w : editControls)
+        w->setEnabled(editing);
+    for (QWidget *w : browseControls)
+        w->setEnabled(!editing);
+    const bool listSelected = m_lists->currentIndex() >= 0;
+    m_edit->setEnabled(!editing && listSelected);
+    m_clear->setEnabled(!editing && listSelected);
+}
+
+void MasterListWindow::saveEdit()
+{
+    if (SAVE_LIST())
+        EDIT_ENABLE(false);
+}
+
+void MasterListWindow::cancelEdit()
+{
+    if (m_panel->hasChanges() && !m_prompts.yesNo(attention(), text(kCancelQuestion)))
+        return;
+    if (m_lists->currentIndex() >= 0 && !GET_PLS(m_lists->currentData().toInt()))
+        return;
+    EDIT_ENABLE(false);
+}
+
+void MasterListWindow::insertDivisionSign()
+{
+    QPlainTextEdit *box = m_panel->itemBox();
+    if (!box->isEnabled() || box->isReadOnly())
+        return;
+    box->insertPlainText(QString(kDivisionSign));
+    box->setFocus();
+}
+
+void MasterListWindow::reportDriveCopy(const QString &mirrorError)
+{
+    if (!mirrorError.isEmpty())
+        m_prompts.message(attention(), text(kDriveCopyNotWritten) + mirrorError, EditorPrompts::Icon::Warning);
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The main window of the master list editor: the groups of the words folder and the
+// lists of the selected group, with the list editing panel beside them. Group 1 holds
+// the preprogrammed lists and is protected outside construction mode. Every change goes
+// through GroupStore, which keeps the distribution drive's copy in step.
+#include "listwright/groupstore.h"
+
+#include <QWidget>
+
+class EditorPrompts;
+class ListEditorPanel;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class MasterListWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    // The window's width in drawing units, against which item widths are measured.
+    static constexpr int kScaleWidth = 320;
+    static constexpr int kWindowWidth = 800;
+    static constexpr int kWindowHeight = 560;
+    static constexpr int kFirstUserGroup = 101;
+    static constexpr int kFirstConstructionGroup = 2;
+
+    MasterListWindow(const GroupStore &store, EditorPrompts &prompts, bool constructionMode,
+                     QWidget *parent = nullptr);
+
+    // Lists the groups of the words folder and selects the first.
+    void loadGroupCatalogue();
+    // Lists the selected group (closing the gaps of cleared lists) and selects entry
+    // `index` (the last one when beyond).
+    void fillListBox(int index);
+    bool GET_PLS(int n);
+    bool SAVE_LIST();
+    bool NAME_GROUP();
+    void RemoveItem(QComboBox *box);
+    void START_EDIT();
+    void EDIT_ENABLE(bool editing);
+
+    // Width of an item in units of the window's 320-unit scale, in its 24 point font.
+    int itemWidth(const QString &item) const;
+
+    int currentListNumber() const { return m_currentList; }
+    int selectedGroup() const;
+    bool isEditing() const { return m_editing; }
+    ListEditorPanel *panel() const { return m_panel; }
+
+public slots:
+    void newList();
+    void editList();
+    void clearList();
+    void addGroup();
+    void renameGroup();
+    void deleteGroup();
+    void saveEdit();
+    void cancelEdit();
+    void insertDivisionSign();
+
+signals:
+    // An error that ends the program was shown.
+    void fatalError();
+    void helpRequested();
+
+private:
+    bool isProtected() const;
+    void groupChosen(int index);
+    void listChosen(int index);
+    void insertGroup(int number, const QString &text);
+    void reportDriveCopy(const QString &mirrorError);
+
+    GroupStore m_store;
+    EditorPrompts &m_prompts;
+    bool m_construction;
+    int m_currentList = 0;
+    bool m_editing = false;
+
+    QComboBox *m_groups = nullptr;
+    QComboBox *m_lists = nullptr;
+    QComboBox *m_positions = nullptr;
+    QPushButton *m_newList = nullptr;
+    QPushButton *m_addGroup = nullptr;
+    QPushButton *m_delGroup = nullptr;
+    QPushButton *m_rename = nullptr;
+    QPushButton *m_edit = nullptr;
+    QPushButton *m_clear = nullptr;
+    QPushButton *m_symbol = nullptr;
+    QLineEdit *m_audio = nullptr;
+    QLabel *m_audioLabel = nullptr;
+    ListEditorPanel *m_panel = nullptr;
+};

@@ -1,0 +1,166 @@
+#include "groupfixture.h"
+#include "scriptedprompts.h"
+
+#include "listwright/drivewindow.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace GroupFixture;
+
+namespace {
+
+class FakeDrives : public DriveProvider
+{
+public:
+    QList<RemovableDrive> drives;
+    QList<RemovableDrive> removableDrives() override { return drives; }
+};
+
+} // namespace
+
+class TestDriveWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void titleAndExplanation();
+    void onlyThisComputerWithoutRemovableDrives();
+    void refreshKeepsTheChosenDrive();
+    void chosenDriveIsEmptiedAndRefilled_data();
+    void chosenDriveIsEmptiedAndRefilled();
+    void emptyDriveIsNotFound();
+
+private:
+    std::unique_ptr<DriveWindow> open(bool construction = false);
+    QListWidget *driveList() const { return m_window->findChild<QListWidget *>(QStringLiteral("lstDrives")); }
+    QPushButton *editButton() const { return m_window->findChild<QPushButton *>(QStringLiteral("OKButton")); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_program;
+    QString m_stick;
+    FakeDrives m_drives;
+    ScriptedPrompts m_prompts;
+    std::unique_ptr<DriveWindow> m_window;
+};
+
+void TestDriveWindow::init()
+{
+    m_window.reset();
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_program = m_dir->filePath(QStringLiteral("program")) + QLatin1Char('/');
+    m_stick = m_dir->filePath(QStringLiteral("stick")) + QLatin1Char('/');
+    QDir().mkpath(m_program + QStringLiteral("WORDS"));
+    QDir().mkpath(m_program + QStringLiteral("EDITOR"));
+    QDir().mkpath(m_stick);
+    write(m_program + QStringLiteral("TANDORIX.INI"), "[Quorvane Software]\r\nBUILDLW=2.4.1\r\n");
+    write(m_program + QStringLiteral("WORDS/words001.dat"), file("Preprogrammed", {}));
+    write(m_program + QStringLiteral("WORDS/words101.dat"), file("Spelling", {"cat"}));
+    write(m_program + QStringLiteral("EDITOR/SETUP"), "installer");
+    m_drives.drives = {{m_stick, QStringLiteral("/media/stick"), QStringLiteral("STICK")}};
+    m_prompts = ScriptedPrompts();
+}
+
+std::unique_ptr<DriveWindow> TestDriveWindow::open(bool construction)
+{
+    return std::make_unique<DriveWindow>(m_drives, m_prompts, m_program, m_program + QStringLiteral("WORDS/"),
+                                         construction);
+}
+
+void TestDriveWindow::titleAndExplanation()
+{
+    m_window = open();
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Vantor Master List Editor Version 2.4.1"));
+    const QString text = DriveWindow::explanation();
+    QVERIFY(text.startsWith(QStringLiteral("This program is for editing additional lists and groups of lists to "
+                                           "use with Vantor software.\r\rDo you need")));
+    QVERIFY(text.contains(QStringLiteral("to do this. Some examples")));
+    QVERIFY(text.endsWith(QStringLiteral("Make sure the media is inserted.\r\rYou may select < This Computer Only > "
+                                         "if you do not need to distribute the lists at this time.")));
+}
+
+void TestDriveWindow::onlyThisComputerWithoutRemovableDrives()
+{
+    m_drives.drives.clear();
+    m_window = open();
+    QCOMPARE(driveList()->count(), 1);
+    QCOMPARE(driveList()->item(0)->text(), QStringLiteral("< This Computer Only >"));
+    QCOMPARE(driveList()->currentRow(), 0);
+    QVERIFY(editButton()->isEnabled());
+    QSignalSpy chosen(m_window.get(), &DriveWindow::listsChosen);
+
+    QTest::mouseClick(editButton(), Qt::LeftButton);
+
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen[0][0].toString(), QString());
+    QCOMPARE(QDir(m_stick).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestDriveWindow::refreshKeepsTheChosenDrive()
+{
+    m_window = open();
+    driveList()->setCurrentRow(1);
+    QCOMPARE(m_window->distributionFolder(), m_stick);
+
+    m_drives.drives.prepend({m_dir->filePath(QStringLiteral("floppy/")), QStringLiteral("A:"),
+                             QStringLiteral("Floppy Disk")});
+    m_window->refreshDrives();
+    QCOMPARE(driveList()->item(1)->text(), QStringLiteral("A:  Floppy Disk"));
+    QCOMPARE(driveList()->currentRow(), 2);
+    QCOMPARE(m_window->distributionFolder(), m_stick);
+
+    m_drives.drives.removeLast(); // the stick was pulled out
+    m_window->refreshDrives();
+    QCOMPARE(driveList()->currentRow(), 0);
+    QCOMPARE(m_window->distributionFolder(), QString());
+}
+
+void TestDriveWindow::chosenDriveIsEmptiedAndRefilled_data()
+{
+    QTest::addColumn<bool>("construction");
+    QTest::addRow("teacher") << false;
+    QTest::addRow("construction mode: no installer") << true;
+}
+
+void TestDriveWindow::chosenDriveIsEmptiedAndRefilled()
+{
+    QFETCH(bool, construction);
+    write(m_stick + QStringLiteral("notes.txt"), "x");
+    QDir().mkpath(m_stick + QStringLiteral("WORDS"));
+    write(m_stick + QStringLiteral("WORDS/words150.dat"), file("Old", {}));
+    m_window = open(construction);
+    driveList()->setCurrentRow(1);
+    QSignalSpy chosen(m_window.get(), &DriveWindow::listsChosen);
+
+    QTest::mouseClick(editButton(), Qt::LeftButton);
+
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen[0][0].toString(), m_stick + QStringLiteral("WORDS/"));
+    QCOMPARE(QDir(m_stick + QStringLiteral("WORDS")).entryList(QDir::Files),
+             (QStringList{"words001.dat", "words101.dat"}));
+    QCOMPARE(QFileInfo::exists(m_stick + QStringLiteral("SETUP")), !construction);
+    QVERIFY(m_prompts.shown.isEmpty());
+}
+
+void TestDriveWindow::emptyDriveIsNotFound()
+{
+    m_window = open();
+    driveList()->setCurrentRow(1);
+    QSignalSpy chosen(m_window.get(), &DriveWindow::listsChosen);
+    m_prompts.answers = {true, false}; // OK tries again, Cancel gives up
+
+    QTest::mouseClick(editButton(), Qt::LeftButton);
+
+    QCOMPARE(m_prompts.shownTexts(), QStringList(2, QStringLiteral("Drive not found. Please re-insert media and try again.")));
+    QCOMPARE(chosen.size(), 0);
+    QCOMPARE(QDir(m_stick).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+QTEST_MAIN(TestDriveWindow)
+#include "tst_drivewindow.moc"

@@ -1,0 +1,182 @@
+#include "groupfixture.h"
+#include "listwright/groupstore.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace GroupFixture;
+
+class TestGroupStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void placeList_data();
+    void placeList();
+    void clearedListClosesGapOnNextFill();
+    void fillCreatesMissingFile();
+    void fillCompletesPartialLastRecord();
+    void firstFreeNumber_data();
+    void firstFreeNumber();
+    void everyChangeReachesTheDrive();
+    void failedWriteLeavesFileAlone();
+    void driveFailureKeepsThisComputersChange();
+    void appendAfterLastRecord();
+};
+
+void TestGroupStore::placeList_data()
+{
+    QTest::addColumn<int>("loadedAs");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QList<QByteArray>>("expected");
+    QTest::addRow("in place") << 2 << 2 << QList<QByteArray>{"a", "NEW", "c", "d"};
+    QTest::addRow("list 4 to 2") << 4 << 2 << QList<QByteArray>{"a", "NEW", "b", "c"};
+    QTest::addRow("list 2 to 4") << 2 << 4 << QList<QByteArray>{"a", "c", "d", "NEW"};
+    QTest::addRow("list 1 to 4") << 1 << 4 << QList<QByteArray>{"b", "c", "d", "NEW"};
+}
+
+void TestGroupStore::placeList()
+{
+    QFETCH(int, loadedAs);
+    QFETCH(int, position);
+    QFETCH(QList<QByteArray>, expected);
+    QTemporaryDir dir;
+    GroupStore store(dir.path());
+    QVERIFY(write(store.pathOf(101), file("Group", {"a", "b", "c", "d"})));
+
+    QVERIFY(store.placeList(101, loadedAs, position, "NEW").ok());
+
+    const QByteArray bytes = read(store.pathOf(101));
+    QCOMPARE(bytes.size(), 5 * 1024);
+    QCOMPARE(recordText(bytes, 1), QByteArray("Group"));
+    for (int k = 1; k <= 4; ++k)
+        QCOMPARE(recordText(bytes, k + 1), expected[k - 1]);
+}
+
+void TestGroupStore::clearedListClosesGapOnNextFill()
+{
+    QTemporaryDir dir;
+    GroupStore store(dir.path());
+    QVERIFY(write(store.pathOf(101), file("Group", {"one", "two", "three"})));
+
+    QVERIFY(store.placeList(101, 2, 2, QByteArray()).ok());
+    const GroupStore::Lists lists = store.lists(101);
+
+    QVERIFY(lists.error.isEmpty());
+    QCOMPARE(lists.records.size(), 2);
+    QCOMPARE(recordText(lists.records[1], 1), QByteArray("three"));
+    const QByteArray bytes = read(store.pathOf(101));
+    QCOMPARE(bytes.size(), 4 * 1024);
+    QCOMPARE(recordText(bytes, 3), QByteArray("three"));
+    QCOMPARE(bytes.mid(3 * 1024), QByteArray(1024, ' '));
+}
+
+void TestGroupStore::fillCreatesMissingFile()
+{
+    QTemporaryDir dir;
+    GroupStore store(dir.path());
+    const GroupStore::Lists lists = store.lists(103);
+    QVERIFY(lists.error.isEmpty());
+    QVERIFY(lists.writeError.isEmpty());
+    QVERIFY(lists.records.isEmpty());
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("words103.dat"))).isFile());
+    QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("words103.dat"))).size(), 0);
+}
+
+void TestGroupStore::fillCompletesPartialLastRecord()
+{
+    // 1024 + 700 bytes: rounds to 2 records, the second one cut short.
+    QTemporaryDir dir;
+    GroupStore store(dir.path());
+    QByteArray bytes = record("Group") + QByteArray("cut\tshort") + QByteArray(691, ' ');
+    QVERIFY(write(store.pathOf(101), bytes));
+
+    const GroupStore::Lists lists = store.lists(101);
+
+    QVERIFY(lists.completedRecord);
+    QCOMPARE(lists.records.size(), 1);
+    QCOMPARE(read(store.pathOf(101)), file("Group", {"cut\tshort"}));
+}
+
+void TestGroupStore::firstFreeNumber_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("expected");
+    QTest::addRow("after 101 and 102")
+        << QStringList{"words001.dat", "words101.dat", "WORDS102.DAT"} << 101 << 103;
+    QTest::addRow("gap at 102") << QStringList{"words101.dat", "words103.dat"} << 101 << 102;
+    QTest::addRow("construction after 002") << QStringList{"words001.dat", "words002.dat"} << 2 << 3;
+}
+
+void TestGroupStore::firstFreeNumber()
+{
+    QFETCH(QStringList, files);
+    QFETCH(int, from);
+    QFETCH(int, expected);
+    QTemporaryDir dir;
+    for (const QString &f : files)
+        QVERIFY(write(dir.filePath(f), record("g")));
+    QCOMPARE(GroupStore(dir.path()).firstFreeNumber(from), expected);
+}
+
+void TestGroupStore::everyChangeReachesTheDrive()
+{
+    QTemporaryDir words, drive;
+    GroupStore store(words.path(), drive.path());
+    QVERIFY(write(store.pathOf(101), file("Group", {"one", "", "three"})));
+
+    QVERIFY(store.setName(101, QStringLiteral("Renamed")).ok());
+    QCOMPARE(read(store.distributionPathOf(101)), read(store.pathOf(101)));
+    QVERIFY(store.lists(101).mirrorError.isEmpty()); // closes the gap
+    QCOMPARE(read(store.distributionPathOf(101)), file("Renamed", {"one", "three", ""}));
+    QVERIFY(store.appendList(101, "~New List\t").ok());
+    QCOMPARE(read(store.distributionPathOf(101)), read(store.pathOf(101)));
+
+    QVERIFY(store.remove(101).ok());
+    QVERIFY(!QFileInfo::exists(store.pathOf(101)));
+    QVERIFY(!QFileInfo::exists(store.distributionPathOf(101)));
+}
+
+void TestGroupStore::failedWriteLeavesFileAlone()
+{
+    // This computer's words folder is gone: the drive's copy must not change either.
+    QTemporaryDir words, drive;
+    GroupStore store(words.path(), drive.path());
+    const QByteArray before = file("Group", {"a", "b"});
+    QVERIFY(write(store.pathOf(101), before));
+    QVERIFY(write(store.distributionPathOf(101), before));
+
+    GroupStore gone(words.filePath(QStringLiteral("missing")), drive.path());
+    const GroupStore::Outcome out = gone.setName(101, QStringLiteral("X"));
+    QVERIFY(!out.ok());
+    QVERIFY(out.error.contains(QStringLiteral("words101.dat")));
+    QCOMPARE(read(store.distributionPathOf(101)), before);
+}
+
+void TestGroupStore::driveFailureKeepsThisComputersChange()
+{
+    QTemporaryDir words, drive;
+    GroupStore store(words.path(), drive.filePath(QStringLiteral("pulled-out")));
+    QVERIFY(write(store.pathOf(101), file("Group", {"a", "b"})));
+
+    const GroupStore::Outcome out = store.placeList(101, 2, 1, "b2");
+
+    QVERIFY(out.ok());
+    QVERIFY(!out.mirrorError.isEmpty());
+    QCOMPARE(read(store.pathOf(101)), file("Group", {"b2", "a"}));
+}
+
+void TestGroupStore::appendAfterLastRecord()
+{
+    QTemporaryDir dir;
+    GroupStore store(dir.path());
+    QVERIFY(write(store.pathOf(101), file("Group", {"a"})));
+    QVERIFY(store.appendList(101, "~New List\t").ok());
+    QCOMPARE(read(store.pathOf(101)), file("Group", {"a", "~New List\t"}));
+    QCOMPARE(recordText(store.list(101, 2).bytes, 1), QByteArray("~New List\t"));
+}
+
+QTEST_GUILESS_MAIN(TestGroupStore)
+#include "tst_groupstore.moc"

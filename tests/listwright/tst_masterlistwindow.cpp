@@ -1,0 +1,412 @@
+#include "groupfixture.h"
+#include "scriptedprompts.h"
+
+#include "listwright/groupstore.h"
+#include "listwright/masterlistwindow.h"
+#include "trainer/lists/listeditorpanel.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace GroupFixture;
+
+namespace {
+
+QStringList entries(const QComboBox *box)
+{
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i)
+        out << box->itemText(i);
+    return out;
+}
+
+} // namespace
+
+class TestMasterListWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void catalogueAndCaptions();
+    void clearingListTwoClosesTheGap();
+    void savingAtAnotherPositionMovesLists_data();
+    void savingAtAnotherPositionMovesLists();
+    void newListInEmptyGroup();
+    void newGroupGetsFirstFreeNumber_data();
+    void newGroupGetsFirstFreeNumber();
+    void cancellingNameOfNewGroupRemovesEntry();
+    void groupOneIsProtected_data();
+    void groupOneIsProtected();
+    void everySaveReachesTheDrive();
+    void titleTooLongQuestion_data();
+    void titleTooLongQuestion();
+    void itemTooWideBlocksSave();
+    void cancelAsksOnlyAfterItemChanges();
+    void divisionSignOnlyIntoEditableBox();
+    void failedSaveKeepsEditing();
+    void deleteGroupRemovesBothCopies();
+
+private:
+    std::unique_ptr<MasterListWindow> open(bool construction = false, const QString &drive = QString());
+    template<typename T> T *find(const char *name) const
+    {
+        T *w = m_window->findChild<T *>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no widget %s", name);
+        return w;
+    }
+    void selectGroup(int number);
+    void click(const char *name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_words;
+    ScriptedPrompts m_prompts;
+    std::unique_ptr<MasterListWindow> m_window;
+};
+
+void TestMasterListWindow::init()
+{
+    m_window.reset();
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_words = m_dir->filePath(QStringLiteral("WORDS")) + QLatin1Char('/');
+    QDir().mkpath(m_words);
+    m_prompts = ScriptedPrompts();
+    write(m_words + QStringLiteral("words001.dat"), file("Preprogrammed", {"~States\t@@Ohio\tColumbus"}));
+    write(m_words + QStringLiteral("words101.dat"), file("Spelling", {"one", "two", "three", "four"}));
+}
+
+std::unique_ptr<MasterListWindow> TestMasterListWindow::open(bool construction, const QString &drive)
+{
+    auto w = std::make_unique<MasterListWindow>(GroupStore(m_words, drive), m_prompts, construction);
+    w->loadGroupCatalogue();
+    return w;
+}
+
+void TestMasterListWindow::selectGroup(int number)
+{
+    auto *groups = find<QComboBox>("cboGroup");
+    groups->setCurrentIndex(groups->findData(number));
+    QCOMPARE(m_window->selectedGroup(), number);
+}
+
+void TestMasterListWindow::catalogueAndCaptions()
+{
+    write(m_words + QStringLiteral("words102.dat"), file("apple words", {}));
+    write(m_words + QStringLiteral("words103.dat"), QByteArray());
+    m_window = open();
+
+    QCOMPARE(entries(find<QComboBox>("cboGroup")),
+             (QStringList{"Preprogrammed", "apple words", "Group 103 (no name)", "Spelling"}));
+    QCOMPARE(entries(find<QComboBox>("cboList")), QStringList{"1. States"});
+    QCOMPARE(m_window->panel()->title(), QStringLiteral("States"));
+    QCOMPARE(m_window->panel()->typeLetter(), QLatin1Char('P'));
+
+    selectGroup(101);
+    QCOMPARE(entries(find<QComboBox>("cboList")),
+             (QStringList{"1. one ...", "2. two ...", "3. three ...", "4. four ..."}));
+    QCOMPARE(entries(find<QComboBox>("cboPos")), (QStringList{"1", "2", "3", "4"}));
+}
+
+void TestMasterListWindow::clearingListTwoClosesTheGap()
+{
+    write(m_words + QStringLiteral("words101.dat"), file("Spelling", {"one", "two", "three"}));
+    m_window = open();
+    selectGroup(101);
+    find<QComboBox>("cboList")->setCurrentIndex(1);
+    m_prompts.answers = {true};
+
+    click("cmdDelete");
+
+    QCOMPARE(m_prompts.lastText(), QStringLiteral("Clear the selected list. Are you sure?"));
+    QCOMPARE(entries(find<QComboBox>("cboList")), (QStringList{"1. one ...", "2. three ..."}));
+    QCOMPARE(find<QComboBox>("cboList")->currentIndex(), 1);
+    const QByteArray bytes = read(m_words + QStringLiteral("words101.dat"));
+    QCOMPARE(recordText(bytes, 3), QByteArray("three"));
+    QCOMPARE(bytes.mid(3 * 1024), QByteArray(1024, ' '));
+}
+
+void TestMasterListWindow::savingAtAnotherPositionMovesLists_data()
+{
+    QTest::addColumn<int>("list");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addRow("list 4 to 2") << 4 << 2 << QStringList{"1. one ...", "2. four ...", "3. two ...", "4. three ..."};
+    QTest::addRow("list 2 to 4") << 2 << 4 << QStringList{"1. one ...", "2. three ...", "3. four ...", "4. two ..."};
+}
+
+void TestMasterListWindow::savingAtAnotherPositionMovesLists()
+{
+    QFETCH(int, list);
+    QFETCH(int, position);
+    QFETCH(QStringList, captions);
+    m_window = open();
+    selectGroup(101);
+    find<QComboBox>("cboList")->setCurrentIndex(list - 1);
+    click("cmdEdit");
+    QVERIFY(m_window->isEditing());
+    find<QComboBox>("cboPos")->setCurrentIndex(position - 1);
+
+    click("cmdEditSave");
+
+    QVERIFY(!m_window->isEditing());
+    QCOMPARE(entries(find<QComboBox>("cboList")), captions);
+    QCOMPARE(find<QComboBox>("cboList")->currentIndex(), position - 1);
+    QCOMPARE(m_window->currentListNumber(), position);
+}
+
+void TestMasterListWindow::newListInEmptyGroup()
+{
+    m_prompts.answers = {true};
+    m_prompts.texts = {QStringLiteral("Week 1")};
+    m_window = open();
+    click("cmdAddGroup");
+    QCOMPARE(find<QComboBox>("cboGroup")->currentText(), QStringLiteral("Week 1"));
+    QCOMPARE(m_window->selectedGroup(), 102);
+    QCOMPARE(find<QComboBox>("cboList")->count(), 0);
+    QVERIFY(!find<QPushButton>("cmdEdit")->isEnabled());
+
+    click("cmdNewList");
+
+    QCOMPARE(entries(find<QComboBox>("cboList")), QStringList{"1. New List"});
+    QCOMPARE(m_window->panel()->title(), QStringLiteral("New List"));
+    QVERIFY(m_window->isEditing());
+    QVERIFY(find<QPushButton>("cmdEditSave")->isEnabled());
+    QVERIFY(!find<QComboBox>("cboGroup")->isEnabled());
+    QCOMPARE(read(m_words + QStringLiteral("words102.dat")), file("Week 1", {"~New List\t"}));
+}
+
+void TestMasterListWindow::newGroupGetsFirstFreeNumber_data()
+{
+    QTest::addColumn<bool>("construction");
+    QTest::addColumn<QString>("existing");
+    QTest::addColumn<QString>("created");
+    QTest::addRow("after 101 and 102") << false << QStringLiteral("words102.dat") << QStringLiteral("words103.dat");
+    QTest::addRow("construction after 002") << true << QStringLiteral("words002.dat") << QStringLiteral("words003.dat");
+}
+
+void TestMasterListWindow::newGroupGetsFirstFreeNumber()
+{
+    QFETCH(bool, construction);
+    QFETCH(QString, existing);
+    QFETCH(QString, created);
+    write(m_words + existing, file("Existing", {}));
+    m_window = open(construction);
+    m_prompts.answers = {true};
+    m_prompts.texts = {QStringLiteral("Added")};
+
+    click("cmdAddGroup");
+
+    QCOMPARE(m_prompts.shownTexts(), (QStringList{"Add a new Group of Lists - Are you sure?",
+                                                  "Please enter the new name for this Group."}));
+    QCOMPARE(read(m_words + created), record("Added"));
+    QCOMPARE(find<QComboBox>("cboGroup")->currentText(), QStringLiteral("Added"));
+}
+
+void TestMasterListWindow::cancellingNameOfNewGroupRemovesEntry()
+{
+    m_window = open();
+    const QStringList before = entries(find<QComboBox>("cboGroup"));
+    m_prompts.answers = {true};
+
+    click("cmdAddGroup");
+
+    QCOMPARE(entries(find<QComboBox>("cboGroup")), before);
+    QCOMPARE(find<QComboBox>("cboGroup")->currentIndex(), 0);
+    QVERIFY(QFileInfo(m_words + QStringLiteral("words102.dat")).isFile());
+    QCOMPARE(QFileInfo(m_words + QStringLiteral("words102.dat")).size(), 0);
+}
+
+void TestMasterListWindow::groupOneIsProtected_data()
+{
+    QTest::addColumn<bool>("construction");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("refusal");
+    QTest::addRow("rename") << false << QStringLiteral("cmdRename") << QStringLiteral("You cannot rename this group.");
+    QTest::addRow("rename, construction") << true << QStringLiteral("cmdRename") << QString();
+    QTest::addRow("delete") << false << QStringLiteral("cmdDelGroup") << QStringLiteral("You cannot delete this group.");
+    QTest::addRow("delete, construction") << true << QStringLiteral("cmdDelGroup")
+                                          << QStringLiteral("You cannot delete this group.");
+    QTest::addRow("new list") << false << QStringLiteral("cmdNewList")
+                              << QStringLiteral("You cannot add lists to this group. Please select or add another "
+                                                "group first.");
+    QTest::addRow("new list, construction") << true << QStringLiteral("cmdNewList") << QString();
+    QTest::addRow("clear") << false << QStringLiteral("cmdDelete") << QStringLiteral("You cannot clear lists in this group.");
+    QTest::addRow("edit") << false << QStringLiteral("cmdEdit")
+                          << QStringLiteral("You cannot edit lists in this group, but you can view them.");
+    QTest::addRow("edit, construction") << true << QStringLiteral("cmdEdit") << QString();
+}
+
+void TestMasterListWindow::groupOneIsProtected()
+{
+    QFETCH(bool, construction);
+    QFETCH(QString, button);
+    QFETCH(QString, refusal);
+    m_window = open(construction);
+    QCOMPARE(m_window->selectedGroup(), 1);
+    const QByteArray before = read(m_words + QStringLiteral("words001.dat"));
+    m_prompts.texts = {QStringLiteral("Renamed")};
+
+    click(button.toLatin1().constData());
+
+    if (refusal.isEmpty()) {
+        QVERIFY(m_prompts.shownTexts().filter(QStringLiteral("You cannot")).isEmpty());
+    } else {
+        QCOMPARE(m_prompts.shownTexts().first(), refusal);
+        if (button == QLatin1String("cmdEdit")) {
+            QVERIFY(!find<QPushButton>("cmdEditSave")->isEnabled());
+            QVERIFY(find<QPlainTextEdit>("txtEdit")->isReadOnly());
+        } else {
+            QCOMPARE(read(m_words + QStringLiteral("words001.dat")), before);
+        }
+    }
+    if (construction && button == QLatin1String("cmdRename"))
+        QCOMPARE(recordText(read(m_words + QStringLiteral("words001.dat")), 1), QByteArray("Renamed"));
+    if (construction && button == QLatin1String("cmdEdit"))
+        QVERIFY(find<QPushButton>("cmdEditSave")->isEnabled() && !find<QPlainTextEdit>("txtEdit")->isReadOnly());
+    QCOMPARE(find<QLineEdit>("txtAudio")->isVisibleTo(m_window.get()), construction);
+}
+
+void TestMasterListWindow::everySaveReachesTheDrive()
+{
+    QTemporaryDir drive;
+    m_window = open(false, drive.path());
+    selectGroup(101);
+    find<QComboBox>("cboList")->setCurrentIndex(2);
+    click("cmdEdit");
+    m_window->panel()->titleBox()->setText(QStringLiteral("Fractions"));
+    find<QPlainTextEdit>("txtEdit")->setPlainText(QStringLiteral("\u00bd of 8\n4"));
+    m_window->panel()->setTypeLetter(QLatin1Char('Q'));
+
+    click("cmdEditSave");
+
+    const QByteArray here = read(m_words + QStringLiteral("words101.dat"));
+    QCOMPARE(recordText(here, 4), QByteArray("~Fractions\t@@@\xbd of 8\t4"));
+    QCOMPARE(read(drive.filePath(QStringLiteral("words101.dat"))), here);
+}
+
+void TestMasterListWindow::titleTooLongQuestion_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::addRow("no: back to the list") << false;
+    QTest::addRow("yes: saved without title") << true;
+}
+
+void TestMasterListWindow::titleTooLongQuestion()
+{
+    QFETCH(bool, answer);
+    m_window = open();
+    selectGroup(101);
+    click("cmdEdit");
+    // 20 narrow items of 49 characters fill the item box (1018 characters with the line
+    // breaks); joined with TABs they take 999, and a 60-character title no longer fits.
+    m_window->panel()->titleBox()->setText(QString(60, QLatin1Char('T')));
+    const QStringList items(20, QString(49, QLatin1Char('i')));
+    find<QPlainTextEdit>("txtEdit")->setPlainText(items.join(QLatin1Char('\n')));
+    QCOMPARE(m_window->panel()->itemText().size(), 1018);
+    const QByteArray before = read(m_words + QStringLiteral("words101.dat"));
+    m_prompts.answers = {answer};
+
+    click("cmdEditSave");
+
+    QVERIFY(m_prompts.lastText().startsWith(QStringLiteral("The list is too long to save the title with it.")));
+    QCOMPARE(m_window->isEditing(), !answer);
+    const QByteArray after = read(m_words + QStringLiteral("words101.dat"));
+    if (answer)
+        QCOMPARE(recordText(after, 2), QByteArray(items.join(QLatin1Char('\t')).toLatin1()));
+    else
+        QCOMPARE(after, before);
+}
+
+void TestMasterListWindow::itemTooWideBlocksSave()
+{
+    m_window = open();
+    selectGroup(101);
+    click("cmdEdit");
+    find<QPlainTextEdit>("txtEdit")->setPlainText(QStringLiteral("short\n") + QString(60, QLatin1Char('W')));
+    const QByteArray before = read(m_words + QStringLiteral("words101.dat"));
+
+    click("cmdEditSave");
+
+    QVERIFY(m_prompts.lastText().startsWith(QStringLiteral("Cannot save list: item number 2 'WWW")));
+    QVERIFY(m_window->isEditing());
+    QCOMPARE(read(m_words + QStringLiteral("words101.dat")), before);
+}
+
+void TestMasterListWindow::cancelAsksOnlyAfterItemChanges()
+{
+    m_window = open();
+    selectGroup(101);
+    click("cmdEdit");
+    m_window->panel()->titleBox()->setText(QStringLiteral("changed title only"));
+    click("cmdEditCancel");
+    QVERIFY(m_prompts.shown.isEmpty());
+    QVERIFY(!m_window->isEditing());
+    QCOMPARE(m_window->panel()->title(), QString());
+
+    click("cmdEdit");
+    QTest::keyClicks(find<QPlainTextEdit>("txtEdit"), QStringLiteral("x"));
+    m_prompts.answers = {false, true};
+    click("cmdEditCancel");
+    QCOMPARE(m_prompts.lastText(), QStringLiteral("Cancel without saving work - are you sure?"));
+    QVERIFY(m_window->isEditing());
+    click("cmdEditCancel");
+    QVERIFY(!m_window->isEditing());
+    QCOMPARE(m_window->panel()->itemText(), QStringLiteral("one"));
+}
+
+void TestMasterListWindow::divisionSignOnlyIntoEditableBox()
+{
+    m_window = open();
+    auto *box = find<QPlainTextEdit>("txtEdit");
+    m_window->insertDivisionSign(); // browse mode: box disabled
+    click("cmdEdit");               // group 1: view only
+    m_window->insertDivisionSign();
+    QCOMPARE(box->toPlainText(), QStringLiteral("Ohio\nColumbus"));
+
+    click("cmdEditCancel");
+    selectGroup(101);
+    click("cmdEdit");
+    box->moveCursor(QTextCursor::End);
+    m_window->insertDivisionSign();
+    QCOMPARE(box->toPlainText(), QStringLiteral("one\u00f7"));
+}
+
+void TestMasterListWindow::failedSaveKeepsEditing()
+{
+    m_window = open();
+    selectGroup(101);
+    click("cmdEdit");
+    find<QPlainTextEdit>("txtEdit")->setPlainText(QStringLiteral("changed"));
+    QVERIFY(QDir(m_words).removeRecursively());
+
+    click("cmdEditSave");
+
+    QVERIFY(m_prompts.lastText().startsWith(QStringLiteral("Error saving list: ")));
+    QVERIFY(m_window->isEditing());
+}
+
+void TestMasterListWindow::deleteGroupRemovesBothCopies()
+{
+    QTemporaryDir drive;
+    write(drive.filePath(QStringLiteral("words101.dat")), file("Spelling", {}));
+    m_window = open(false, drive.path());
+    selectGroup(101);
+    m_prompts.answers = {true};
+
+    click("cmdDelGroup");
+
+    QCOMPARE(m_prompts.shown.first().icon, EditorPrompts::Icon::Question);
+    QCOMPARE(entries(find<QComboBox>("cboGroup")), QStringList{"Preprogrammed"});
+    QCOMPARE(m_window->selectedGroup(), 1);
+    QVERIFY(!QFileInfo::exists(m_words + QStringLiteral("words101.dat")));
+    QVERIFY(!QFileInfo::exists(drive.filePath(QStringLiteral("words101.dat"))));
+}
+
+QTEST_MAIN(TestMasterListWindow)
+#include "tst_masterlistwindow.moc"
