@@ -8,6 +8,8 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j2
 stage="$PWD/stage"
 cmake --install build --prefix "$stage" >/dev/null
+# Folder storage on this computer and one demo student (kept, with its report, on reruns).
+build/tools/stage_demo_student "$stage" DEMO "Demo Student"
 echo "Installation staged in $stage"
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found. Start one, for example:  Xvfb :1 -screen 0 1024x768x24 &  export DISPLAY=:1"

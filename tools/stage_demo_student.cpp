@@ -1,0 +1,82 @@
+// Sets up demo student records in a staged installation, the way the records program
+// does it: folder storage on this computer (its own program folder "COMMON" as the store
+// path, written to the installation's settings file) and one student folder with its
+// identification file and a started report. A student folder that already exists is kept
+// as it is, so the student's report survives a new staging.
+//
+//   stage_demo_student <installation folder> [password] [student name]
+#include "common/pathnames.h"
+#include "common/report.h"
+#include "common/storagesettings.h"
+#include "common/studentfolder.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QTextStream>
+
+namespace {
+
+int fail(const QString &what, const QString &why)
+{
+    QTextStream(stderr) << what << ": " << why << '\n';
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2)
+        return fail(QStringLiteral("usage"), QStringLiteral("stage_demo_student <installation folder> [password] [name]"));
+    const QString installation = QDir(args.at(1)).absolutePath();
+    const QString password = (args.size() > 2 ? args.at(2) : QStringLiteral("DEMO")).trimmed().toUpper();
+    const QString name = (args.size() > 3 ? args.at(3) : QStringLiteral("Demo Student")).trimmed();
+
+    // Passwords of the records program: upper-case letters only.
+    const bool lettersOnly = !password.isEmpty()
+        && std::all_of(password.begin(), password.end(), [](QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); });
+    if (!lettersOnly)
+        return fail(QStringLiteral("password"), QStringLiteral("Only letters are allowed in password!"));
+    if (name.isEmpty())
+        return fail(QStringLiteral("name"), QStringLiteral("You must enter a student name."));
+
+    // "This Computer": the store path is the records program's own folder.
+    const QString recordsFolder = PathNames::resolve(installation, QStringLiteral("COMMON"));
+    if (!QDir().mkpath(recordsFolder))
+        return fail(recordsFolder, QStringLiteral("cannot make the folder"));
+    IniFile settings;
+    readStorageSettings(settings, recordsFolder, true);
+    const QString storePath = PathNames::withSeparator(recordsFolder);
+    if (!writeStorageSettings(settings, StoreType::Local, storePath))
+        return fail(settings.fileName(), QStringLiteral("cannot write the storage settings"));
+    const StorageSettings storage = readStorageSettings(settings, recordsFolder, true);
+    if (!storage.complete)
+        return fail(settings.fileName(), QStringLiteral("storage settings did not read back"));
+
+    const QString folder = StudentFolder::locate(storage, password);
+    QTextStream out(stdout);
+    if (StudentFolder::isStudentFolder(folder)) {
+        out << "Demo student kept: password " << password << " in " << folder << '\n';
+        return 0;
+    }
+    if (!QDir().mkpath(folder))
+        return fail(folder, QStringLiteral("cannot make the student folder"));
+    if (const FileStatus s = StudentFolder::clearOldFiles(folder); !s)
+        return fail(folder, s.error);
+    if (!StudentFolder::prepareCalcFolder(folder))
+        return fail(folder, QStringLiteral("Can't make PRG directory."));
+    if (const FileStatus s = StudentFolder::writeIdentification(folder, name, QDate::currentDate()); !s)
+        return fail(folder, s.error);
+    // The records program's lock boxes start unticked: no locks.
+    StudentFolder::removeLock(folder, StudentFolder::Lock::Options);
+    StudentFolder::removeLock(folder, StudentFolder::Lock::Report);
+    // The trainer starts the report at the first sign-in; starting it here is the same step.
+    const Report::Opened opened = Report(folder).open();
+    if (!opened.outcome)
+        return fail(folder, opened.outcome.text().mid(1));
+    out << "Demo student made: password " << password << ", name " << name << ", in " << folder << '\n';
+    return 0;
+}
