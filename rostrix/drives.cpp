@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include <cmath>
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
@@ -99,4 +101,12 @@ QString driveNameOf(const QString &root)
         name.chop(1);
     return name;
 #endif
+}
+
+bool floppyHasRoom(qint64 freeBytes, qint64 totalBytes)
+{
+    const double freeMb = static_cast<double>(freeBytes) / 1e6;
+    const double sizeMb =
+        totalBytes < 0 ? -1.0 : std::round(static_cast<double>(totalBytes) / 1e6 * 100.0) / 100.0;
+    return !(freeMb / sizeMb < 0.5);
 }

@@ -38,3 +38,8 @@ public:
 // The name shown for the drive of a disk storage path: the drive letter on Windows, the
 // mount point elsewhere.
 QString driveNameOf(const QString &root);
+
+// Whether a floppy disk has room for a new student: at least half of it free. Both figures
+// count in millions of bytes, the size rounded to two decimals; a size that cannot be read
+// (-1) counts as -1, so such a disk has no room.
+bool floppyHasRoom(qint64 freeBytes, qint64 totalBytes);

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -38,14 +37,6 @@ QString withoutSeparator(const QString &path)
     while (p.size() > 1 && (p.endsWith(QLatin1Char('/')) || p.endsWith(QLatin1Char('\\'))))
         p.chop(1);
     return p;
-}
-
-// Megabytes rounded to two decimals, as the disk's size is read.
-double roundedMegabytes(qint64 bytes)
-{
-    if (bytes < 0)
-        return -1.0;
-    return std::round(static_cast<double>(bytes) / 1e6 * 100.0) / 100.0;
 }
 
 } // namespace
@@ -174,9 +165,7 @@ bool RecordsController::makeOne(const LockChoice &locks, bool &again, bool &quit
 
     // Only a floppy disk is checked for room: it is worth formatting when less than half is free.
     if (disk && folder == PathNames::withSeparator(defaultDiskRoot())) {
-        const double freeMb = static_cast<double>(m_drives.freeBytes(folder)) / 1e6;
-        const double sizeMb = roundedMegabytes(m_drives.totalBytes(folder));
-        if (freeMb / sizeMb < 0.5) {
+        if (!floppyHasRoom(m_drives.freeBytes(folder), m_drives.totalBytes(folder))) {
             refuse(kAttention, QStringLiteral("This disk doesn't have much room on it. You should format it first."));
             return false;
         }

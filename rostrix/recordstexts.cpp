@@ -1,5 +1,7 @@
 #include "rostrix/recordstexts.h"
 
+#include "common/storagesettings.h"
+
 #include <QDir>
 
 QString RecordsTexts::settingsNotWritten(const QString &fileName)
@@ -17,6 +19,6 @@ QStringList settingsPasswordsFrom(const QString &stored)
             words.append(w);
     }
     if (words.isEmpty())
-        return settingsPasswordsFrom(QString::fromLatin1(RecordsTexts::kDefaultSettingsPasswords));
+        return settingsPasswordsFrom(QString::fromLatin1(Settings::kDefaultSettingsPasswords));
     return words;
 }

@@ -6,9 +6,6 @@
 
 namespace RecordsTexts {
 inline constexpr char kDefaultOptionsPassword[] = "LANTERNS";
-// Key of the settings file holding the settings passwords, separated by commas.
-inline constexpr char kSettingsPasswordsKey[] = "SettingsPasswords";
-inline constexpr char kDefaultSettingsPasswords[] = "BIRCH,TRACE,GRASP";
 // The message when the shared settings file cannot be written.
 QString settingsNotWritten(const QString &fileName);
 } // namespace RecordsTexts

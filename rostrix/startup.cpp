@@ -40,7 +40,7 @@ void readProgramSettings(RecordsState &state)
     if (state.optionsPassword.isEmpty())
         state.optionsPassword = QString::fromLatin1(RecordsTexts::kDefaultOptionsPassword);
     state.settingsPasswords =
-        settingsPasswordsFrom(state.settings.read(QString::fromLatin1(RecordsTexts::kSettingsPasswordsKey)));
+        settingsPasswordsFrom(state.settings.read(QString::fromLatin1(Settings::kSettingsPasswords)));
 }
 
 } // namespace RecordsStart

@@ -135,6 +135,23 @@ private slots:
         }
     }
 
+    void floppyRoom_data()
+    {
+        QTest::addColumn<qint64>("freeBytes");
+        QTest::addColumn<qint64>("totalBytes");
+        QTest::addColumn<bool>("room");
+        QTest::addRow("nearly empty") << qint64(1'400'000) << qint64(1'457'664) << true;
+        QTest::addRow("less than half free") << qint64(700'000) << qint64(1'457'664) << false;
+        QTest::addRow("size rounded to two decimals") << qint64(1'001'000) << qint64(2'004'999) << true;
+        QTest::addRow("size unreadable") << qint64(1'400'000) << qint64(-1) << false;
+    }
+    void floppyRoom()
+    {
+        QFETCH(qint64, freeBytes);
+        QFETCH(qint64, totalBytes);
+        QTEST(floppyHasRoom(freeBytes, totalBytes), "room");
+    }
+
     void locationText_data()
     {
         QTest::addColumn<StoreType>("type");
