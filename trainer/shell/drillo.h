@@ -16,6 +16,7 @@ class MainWindow;
 class ReportAndCopy;
 class Prompter;
 class SingleInstance;
+class ExerciseController;
 
 class Drillo : public QObject
 {
@@ -56,6 +57,7 @@ public:
     TickSource &ticks() { return *m_ticks; }
     Waiter &waiter() { return *m_waiter; }
     ErrorReporter &errors() { return m_errors; }
+    ExerciseController &exercises() { return *m_exercises; }
     const FlashFont &flashFont() const { return m_font; }
 
 private:
@@ -69,6 +71,7 @@ private:
     std::unique_ptr<MainWindow> m_window;
     ReportAndCopy *m_reportAndCopy = nullptr; // owned by the window
     std::unique_ptr<SingleInstance> m_instance;
+    std::unique_ptr<ExerciseController> m_exercises;
     ErrorReporter m_errors;
     FlashFont m_font;
     bool m_timerResolution = false;
