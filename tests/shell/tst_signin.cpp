@@ -38,6 +38,7 @@ private slots:
     void refusals_data();
     void refusals();
     void lowerCasePasswordFindsUpperCaseFolder();
+    void passwordShowsAsStars();
     void diskStorage_data();
     void diskStorage();
     void greeting_data();
@@ -108,6 +109,16 @@ void TestSignIn::lowerCasePasswordFindsUpperCaseFolder()
         QVERIFY2(QFile::exists(folder + QLatin1Char('/') + QLatin1String(file)), file);
     QCOMPARE(d.session().studentIni.read(QStringLiteral("KWCONVERT1")), QStringLiteral("True"));
     QCOMPARE(d.session().options.value(OptionTable::ReciteFlashSpeed), 6);
+}
+
+void TestSignIn::passwordShowsAsStars()
+{
+    DrilloFixture f;
+    QCOMPARE(f.start(), Drillo::Started::Running);
+    auto *txt = child<QLineEdit>(*f.drillo, "txt");
+    QVERIFY(txt->isVisible());
+    QTest::keyClicks(txt, QStringLiteral("Abc1"));
+    QCOMPARE(txt->displayText(), QStringLiteral("****"));
 }
 
 void TestSignIn::diskStorage_data()

@@ -166,9 +166,10 @@ void FlashDisplay::drawText(double x, double row, const QString &text, int code)
 
 void FlashDisplay::showCentred(const QString &text, double row, int code)
 {
+    // With the side bar showing, the text is centred in the free area to its right.
     double x = 160 - textWidth(text, code) / 2;
     if (m_sideBar && m_sideBar->isVisible())
-        x += m_sideBar->width() / pixelsPerUnitX();
+        x += m_sideBar->width() / pixelsPerUnitX() / 2;
     drawText(x, row, text, code);
 }
 

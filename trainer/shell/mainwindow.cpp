@@ -156,6 +156,8 @@ void MainWindow::build()
 
     m_txt = new QLineEdit(m_display);
     m_txt->setObjectName(QStringLiteral("txt"));
+    // A password shows one "*" for each character typed, whatever the style's own mask is.
+    m_txt->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     m_txt->hide();
 
     m_next = button(m_display, "cmdNext", QStringLiteral("Then, click here or press Enter to continue."),
@@ -343,8 +345,8 @@ void MainWindow::layoutSurface()
 void MainWindow::placeSignInControls()
 {
     // The password box and the continue button sit centred under the prompt texts,
-    // which move right with the tool bar.
-    const double centre = 160 + toolbarUnits();
+    // which are centred in the area right of the tool bar.
+    const double centre = 160 + toolbarUnits() / 2;
     const int width = pixelsX(kPasswordWidth);
     const int height = m_txt->height();
     m_txt->setGeometry(pixelsX(centre) - width / 2, pixelsY(kPasswordRow), width, height);
