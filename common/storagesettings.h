@@ -23,6 +23,10 @@ inline constexpr char kComputer[] = "COMPUTER";
 inline constexpr char kBuildEditor[] = "BUILDLW";
 inline constexpr char kBuildRecords[] = "BUILDCOM";
 inline constexpr char kOptionPassword[] = "OptionLockingPassword";
+// The words that open Rostrix's Settings menu, separated by commas; the installation writes
+// the usual ones while the key is empty, and Rostrix falls back to them when it is missing.
+inline constexpr char kSettingsPasswords[] = "SettingsPasswords";
+inline constexpr char kDefaultSettingsPasswords[] = "BIRCH,TRACE,GRASP";
 
 // The settings file of a program folder (one folder up for Rostrix).
 QString filePath(const QString &programFolder, bool oneFolderUp);

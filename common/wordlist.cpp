@@ -298,7 +298,10 @@ RecordRead readRecord(const QString &filePath, qint64 recordNumber)
         r.errorText = QStringLiteral("Bad record number");
         return r;
     }
-    const qint64 offset = (recordNumber - 1) * kRecordLength;
+    // A record number past any file's end reads as blank (and must not overflow the offset).
+    const qint64 offset = recordNumber <= file.size() / kRecordLength + 1
+                              ? (recordNumber - 1) * kRecordLength
+                              : file.size();
     if (offset < file.size()) {
         if (!file.seek(offset)) {
             r.errorText = file.errorString();
@@ -361,7 +364,8 @@ ListRead readList(const QString &filePath, qint64 recordNumber)
 WriteResult writeRecord(const QString &filePath, qint64 recordNumber, const QByteArray &record)
 {
     WriteResult r;
-    if (recordNumber < 1) {
+    // List numbers are 16-bit; a record far past them would only blow the file up.
+    if (recordNumber < 1 || recordNumber > kMaxListNumber + 1) {
         r.errorText = QStringLiteral("Bad record number");
         return r;
     }

@@ -40,7 +40,8 @@ foreach(d DRILLOW/TEMP EDITOR)
 endforeach()
 
 file(READ ${PREFIX}/TANDORIX.INI ini)
-foreach(line "[Quorvane Software]" "BUILD000B=" "BUILDLW=" "BUILDCOM=" "COPYRIGHT000B=" "SITE=" "COMPUTER=0")
+foreach(line "[Quorvane Software]" "BUILD000B=" "BUILDLW=" "BUILDCOM=" "COPYRIGHT000B=" "SITE=" "COMPUTER=0"
+             "SettingsPasswords=BIRCH,TRACE,GRASP")
   expect_found("${ini}" "${line}" "TANDORIX.INI lacks ${line}")
 endforeach()
 

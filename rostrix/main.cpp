@@ -1,7 +1,34 @@
+#include "rostrix/drives.h"
+#include "rostrix/folderpicker.h"
+#include "rostrix/form1.h"
+#include "rostrix/recordscontroller.h"
+#include "rostrix/recordsstate.h"
+#include "rostrix/startup.h"
+#include "rostrix/widgetui.h"
+
 #include <QApplication>
+#include <QScreen>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    RecordsState state = RecordsStart::initialState(QCoreApplication::applicationDirPath(), app.arguments().mid(1));
+    SystemDrives drives;
+    DialogFolderPicker picker;
+    WidgetUi ui(state, drives, picker);
+
+    if (RecordsStart::settle(state, [&ui] { ui.showStorageForm(); }) == RecordsStart::Next::End)
+        return 0;
+    RecordsStart::readProgramSettings(state);
+
+    Form1 window(state);
+    RecordsController controller(state, ui, drives);
+    ui.setOwner(&window);
+    ui.setRefresh([&window] { window.refresh(); });
+    window.setController(&controller);
+    window.refresh();
+    if (const QScreen *screen = window.screen())
+        window.move(screen->availableGeometry().center() - window.rect().center());
+    window.show();
+    return app.exec();
 }

@@ -5,7 +5,8 @@
 // Usage: install_settings <TANDORIX.INI> <build text> <copyright text>
 //
 // The build and copyright texts are always written. "SITE" and "COMPUTER" are written only
-// while they are empty (no site line), so a site's own values survive. "KWVERFLAG" is
+// while they are empty (no site line), and the settings passwords of Rostrix only while
+// they are empty, so a site's own values survive. "KWVERFLAG" is
 // removed because the installation has just put a fresh help page with the build
 // placeholder in place, which Drillo stamps at its next start.
 #include "common/inifile.h"
@@ -32,6 +33,8 @@ int main(int argc, char **argv)
               && ini.write(QLatin1String(Settings::kCopyright), args[3]);
     if (ok && ini.read(QLatin1String(Settings::kSite)).isEmpty())
         ok = ini.write(QLatin1String(Settings::kSite), QString());
+    if (ok && ini.read(QLatin1String(Settings::kSettingsPasswords)).isEmpty())
+        ok = ini.write(QLatin1String(Settings::kSettingsPasswords), QLatin1String(Settings::kDefaultSettingsPasswords));
     if (ok && ini.read(QLatin1String(Settings::kComputer)).isEmpty())
         ok = ini.write(QLatin1String(Settings::kComputer), QStringLiteral("0"));
     if (ok)

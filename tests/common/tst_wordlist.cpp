@@ -410,6 +410,18 @@ void TestWordList::readRecordEdges()
     const RecordsRead more = readRecords(path, 2);
     QCOMPARE(more.records.size(), 2);
     QCOMPARE(more.records[1], QByteArray(600, 'b') + QByteArray(424, ' '));
+
+    // A huge (sparse) file: a whole-file read stops where list numbers end.
+    const QString huge = dir.filePath("words102.dat");
+    {
+        QFile f(huge);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(qint64(1) << 36));
+    }
+    QCOMPARE(readRecords(huge, 2).records.size(), kMaxListNumber);
+    QVERIFY(readRecord(huge, (qint64(1) << 26) - 1).ok);
+    QVERIFY(isBlank(readRecord(huge, std::numeric_limits<qint64>::max()).record));
+    QVERIFY(parseRecord(readRecord(huge, 5).record).itemCount() == 1);
 }
 
 void TestWordList::recordCount_data()
@@ -437,6 +449,7 @@ void TestWordList::writeRecordFillsGapWithBlanks()
     putFile(path, QByteArray("Name"));
     QVERIFY(writeRecord(path, 3, "x").ok);
     QCOMPARE(fileBytes(path), QByteArray("Name") + QByteArray(2044, ' ') + formatRecord("x"));
+    QVERIFY(!writeRecord(path, qint64(1) << 40, "x").ok); // far past any list number
     QVERIFY(writeRecord(path, 1, formatRecord("Renamed")).ok); // in place, rest kept
     QCOMPARE(fileBytes(path).size(), 3 * 1024);
     QCOMPARE(fileBytes(path).mid(2048), formatRecord("x"));

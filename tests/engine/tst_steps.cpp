@@ -80,12 +80,14 @@ private slots:
         QVERIFY(!steps.hasNext() && !steps.hasPrevious());
 
         options.setValue(OptionTable::ReciteRandomize, 1);
-        steps.listChosen(u'P', options);
+        steps.listChosen(u'P');
+        steps.enter(u'P', options);
         QCOMPARE(steps.step(), 1);
         QCOMPARE(steps.activity(), 6);
         QCOMPARE(options.value(OptionTable::ReciteRandomize), 0);
 
-        steps.listChosen(u'N', options);
+        steps.listChosen(u'N');
+        steps.enter(u'N', options);
         QCOMPARE(steps.step(), StepMachine::kNotUsable);
         QCOMPARE(steps.activity(), 6); // keeps the activity of the previous step
     }
@@ -97,22 +99,25 @@ private slots:
         options.setDefaults();
         steps.choose(2);
         steps.enter(u'Q', options);
-        steps.previous(u'Q', options); // the first step has no previous one
+        steps.previous(); // the first step has no previous one
         QCOMPARE(steps.step(), 1);
-        for (int i = 0; i < 3; ++i)
-            steps.next(u'Q', options);
+        for (int i = 0; i < 3; ++i) {
+            steps.next();
+            steps.enter(u'Q', options);
+        }
         QCOMPARE(steps.step(), 4);
         QCOMPARE(options.value(OptionTable::SpellingRandomize), 1);
         QCOMPARE(options.value(OptionTable::TypeAnswers), 1);
-        steps.next(u'Q', options);
+        steps.next();
+        steps.enter(u'Q', options);
         QCOMPARE(steps.step(), 5);
         QCOMPARE(steps.activity(), 7);
         QCOMPARE(options.value(OptionTable::TypeAnswers), 2);
         QCOMPARE(options.value(OptionTable::SpellingPauseSpeed), 1);
         QVERIFY(!steps.hasNext());
-        steps.next(u'Q', options);
+        steps.next();
         QCOMPARE(steps.step(), 5);
-        steps.previous(u'Q', options);
+        steps.previous();
         QCOMPARE(steps.step(), 4);
 
         steps.choose(0); // Recite from the menu leaves the steps

@@ -71,29 +71,24 @@ void StepMachine::enter(QChar listType, OptionTable &o)
     }
 }
 
-void StepMachine::next(QChar listType, OptionTable &options)
+void StepMachine::next()
 {
-    if (!hasNext())
-        return;
-    ++m_step;
-    enter(listType, options);
+    if (hasNext())
+        ++m_step;
 }
 
-void StepMachine::previous(QChar listType, OptionTable &options)
+void StepMachine::previous()
 {
-    if (!hasPrevious())
-        return;
-    --m_step;
-    enter(listType, options);
+    if (hasPrevious())
+        --m_step;
 }
 
-void StepMachine::listChosen(QChar listType, OptionTable &options)
+void StepMachine::listChosen(QChar listType)
 {
     if (m_step == kNotUsable && !isNormal(listType))
         m_step = kFirst;
     else if (m_step >= 1 && m_step <= kTest && isNormal(listType))
         m_step = kFirst;
-    enter(listType, options);
 }
 
 namespace StepTexts {

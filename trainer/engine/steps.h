@@ -36,11 +36,12 @@ public:
 
     bool hasNext() const { return m_step >= 1 && m_step <= 4; }
     bool hasPrevious() const { return m_step >= 2 && m_step <= 5; }
-    void next(QChar listType, OptionTable &options);
-    void previous(QChar listType, OptionTable &options);
-
-    // A list was chosen: a Vavera Duzivod step restarts at step 1 (step 6 for a Normal list).
-    void listChosen(QChar listType, OptionTable &options);
+    // These change the step only; enter() then applies it.
+    void next();
+    void previous();
+    // A list was chosen: a Vavera Duzivod step restarts at step 1 (which enter() turns
+    // into 6 for a Normal list), and step 6 becomes 1 for a list of pairs.
+    void listChosen(QChar listType);
 
 private:
     int m_ownStep = kNone;

@@ -1,0 +1,247 @@
+#include "rostrix/dialogs.h"
+
+#include "rostrix/studententry.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+void centre(QWidget *w)
+{
+    w->adjustSize();
+    if (const QScreen *screen = w->screen())
+        w->move(screen->availableGeometry().center() - w->rect().center());
+}
+
+} // namespace
+
+FrmInputName::FrmInputName(Messenger &messenger, QWidget *parent) : QDialog(parent), m_messenger(messenger)
+{
+    setObjectName(QStringLiteral("frmInputName"));
+    setWindowTitle(QStringLiteral("Enter Student Information"));
+    setModal(true);
+
+    m_nameLabel = new QLabel(QStringLiteral("Student Name"), this);
+    m_nameLabel->setObjectName(QStringLiteral("Label1"));
+    m_name = new QLineEdit(this);
+    m_name->setObjectName(QStringLiteral("Text1"));
+    m_passwordLabel = new QLabel(QStringLiteral("Password"), this);
+    m_passwordLabel->setObjectName(QStringLiteral("Label2"));
+    m_password = new QLineEdit(this);
+    m_password->setObjectName(QStringLiteral("Text2"));
+    m_instruction = new QLabel(this);
+    m_instruction->setObjectName(QStringLiteral("lblInstruction"));
+    m_instruction->setWordWrap(true);
+
+    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setAutoDefault(false);
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    cancel->setAutoDefault(false);
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(m_nameLabel, 0, 0);
+    grid->addWidget(m_name, 0, 1);
+    grid->addWidget(m_passwordLabel, 1, 0);
+    grid->addWidget(m_password, 1, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_instruction);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+    setMinimumWidth(380);
+
+    connect(m_name, &QLineEdit::returnPressed, this, &FrmInputName::nameEntered);
+    connect(m_password, &QLineEdit::returnPressed, this, &FrmInputName::okClicked);
+    connect(ok, &QPushButton::clicked, this, &FrmInputName::okClicked);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(this, &QDialog::rejected, this, [this] { m_result = Ui::StudentEntry{}; });
+}
+
+void FrmInputName::prepare(bool nameRow, bool passwordRow)
+{
+    m_nameRow = nameRow;
+    m_passwordRow = passwordRow;
+    m_nameLabel->setVisible(nameRow);
+    m_name->setVisible(nameRow);
+    m_passwordLabel->setVisible(passwordRow);
+    m_password->setVisible(passwordRow);
+    m_instruction->setText(StudentEntryRules::instruction(nameRow, passwordRow));
+    m_result = Ui::StudentEntry{};
+    centre(this);
+    (nameRow ? m_name : m_password)->setFocus();
+}
+
+Ui::StudentEntry FrmInputName::ask(bool nameRow, bool passwordRow)
+{
+    prepare(nameRow, passwordRow);
+    exec();
+    m_name->clear();
+    m_password->clear();
+    return m_result;
+}
+
+void FrmInputName::nameEntered()
+{
+    if (m_passwordRow)
+        m_password->setFocus();
+    else
+        okClicked();
+}
+
+void FrmInputName::okClicked()
+{
+    const StudentEntryRules::Checked c =
+        StudentEntryRules::check(m_name->text(), m_password->text(), m_nameRow, m_passwordRow);
+    if (!c.error.isEmpty()) {
+        m_messenger.message({QStringLiteral("Error"), c.error, Ui::Buttons::Ok, Ui::Icon::Warning});
+        return;
+    }
+    m_result = Ui::StudentEntry{false, c.name, c.password};
+    accept();
+}
+
+FrmYNQ::FrmYNQ(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmYNQ"));
+    setWindowTitle(QStringLiteral(" "));
+    setModal(true);
+    m_message = new QLabel(this);
+    m_message->setObjectName(QStringLiteral("lblMsg"));
+    auto *buttons = new QHBoxLayout;
+    const QString captions[] = {QStringLiteral("Make More"), QStringLiteral("Exit"), QStringLiteral("Main Window")};
+    for (int i = 0; i < 3; ++i) {
+        auto *button = new QPushButton(captions[i], this);
+        button->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        buttons->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, i] {
+            m_choice = static_cast<Ui::ResultChoice>(i);
+            accept();
+        });
+    }
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_message);
+    layout->addLayout(buttons);
+}
+
+void FrmYNQ::setMessage(const QString &text)
+{
+    m_message->setText(text);
+    m_choice = Ui::ResultChoice::MainWindow; // closing the window goes back to the main window
+    centre(this);
+}
+
+Ui::ResultChoice FrmYNQ::ask(const QString &text)
+{
+    setMessage(text);
+    exec();
+    return m_choice;
+}
+
+FrmBusy::FrmBusy(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmBusy"));
+    setWindowTitle(QStringLiteral("Just a moment ..."));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Processing ..."), this));
+    setMinimumWidth(240);
+    centre(this);
+}
+
+FrmInput::FrmInput(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmInput"));
+    setModal(true);
+    m_prompt = new QLabel(this);
+    m_prompt->setObjectName(QStringLiteral("Label1"));
+    m_text = new QLineEdit(this);
+    m_text->setObjectName(QStringLiteral("Text1"));
+    m_text->setMaxLength(12);
+    m_text->installEventFilter(this);
+    connect(m_text, &QLineEdit::textEdited, this, [this](const QString &text) {
+        const QString upper = text.toUpper();
+        if (upper != text) {
+            const int cursor = m_text->cursorPosition();
+            m_text->setText(upper.left(m_text->maxLength()));
+            m_text->setCursorPosition(cursor);
+        }
+    });
+    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setDefault(true);
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("Command2"));
+    connect(ok, &QPushButton::clicked, this, [this] {
+        m_ok = true;
+        accept();
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_prompt);
+    layout->addWidget(m_text);
+    layout->addLayout(buttons);
+    setMinimumWidth(320);
+}
+
+void FrmInput::prepare(const QString &title, const QString &prompt, const QString &text)
+{
+    setWindowTitle(title);
+    m_prompt->setText(prompt);
+    m_text->setText(text);
+    m_ok = false;
+    place();
+    m_text->setFocus();
+}
+
+void FrmInput::place()
+{
+    adjustSize();
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const int top = std::max(0, static_cast<int>(0.85 * area.height() / 2.0 - height() / 2.0));
+    move(area.x() + area.width() / 2 - width() / 2, area.y() + top);
+}
+
+std::optional<QString> FrmInput::answer() const
+{
+    if (!m_ok)
+        return std::nullopt;
+    return m_text->text().trimmed();
+}
+
+std::optional<QString> FrmInput::ask(const QString &title, const QString &prompt, const QString &text)
+{
+    prepare(title, prompt, text);
+    exec();
+    return answer();
+}
+
+// Ctrl+C answers "Cancel" instead of copying; the box would take the key first.
+bool FrmInput::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_text && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_C && (key->modifiers() & Qt::ControlModifier)) {
+            reject();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

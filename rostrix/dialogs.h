@@ -1,0 +1,84 @@
+#pragma once
+// The small windows of the records program: the student information dialog, the result
+// dialog, the busy window and the single-line password prompt.
+#include "rostrix/recordsui.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+
+// "Enter Student Information": a name row, a password row, or both.
+class FrmInputName : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit FrmInputName(Messenger &messenger, QWidget *parent = nullptr);
+
+    // Shows the rows asked for, sets the instruction and puts the focus in the first box.
+    void prepare(bool nameRow, bool passwordRow);
+    // The entry of the last "OK" or "Cancel".
+    Ui::StudentEntry result() const { return m_result; }
+    // prepare, then modal; both boxes are emptied afterwards.
+    Ui::StudentEntry ask(bool nameRow, bool passwordRow);
+
+private:
+    void okClicked();
+    void nameEntered();
+
+    Messenger &m_messenger;
+    QLabel *m_nameLabel = nullptr;
+    QLineEdit *m_name = nullptr;
+    QLabel *m_passwordLabel = nullptr;
+    QLineEdit *m_password = nullptr;
+    QLabel *m_instruction = nullptr;
+    bool m_nameRow = true;
+    bool m_passwordRow = true;
+    Ui::StudentEntry m_result;
+};
+
+// The result of making: "Make More", "Exit" or "Main Window".
+class FrmYNQ : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit FrmYNQ(QWidget *parent = nullptr);
+    void setMessage(const QString &text);
+    Ui::ResultChoice choice() const { return m_choice; }
+    Ui::ResultChoice ask(const QString &text);
+
+private:
+    QLabel *m_message = nullptr;
+    Ui::ResultChoice m_choice = Ui::ResultChoice::MainWindow;
+};
+
+// "Just a moment ...", shown while files are written.
+class FrmBusy : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit FrmBusy(QWidget *parent = nullptr);
+};
+
+// A single-line prompt whose box turns every letter into upper case as it is typed; at most
+// 12 characters; Ctrl+C cancels. It stands centred across, its middle at 42.5 % of the
+// screen's height.
+class FrmInput : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit FrmInput(QWidget *parent = nullptr);
+    void prepare(const QString &title, const QString &prompt, const QString &text);
+    // The text without surrounding spaces, or no value when cancelled.
+    std::optional<QString> answer() const;
+    std::optional<QString> ask(const QString &title, const QString &prompt, const QString &text);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void place();
+    QLabel *m_prompt = nullptr;
+    QLineEdit *m_text = nullptr;
+    bool m_ok = false;
+};

@@ -1,0 +1,8 @@
+#include "rostrix/folderpicker.h"
+
+#include <QFileDialog>
+
+QString DialogFolderPicker::pickFolder(QWidget *owner, const QString &title)
+{
+    return QFileDialog::getExistingDirectory(owner, title, QString(), QFileDialog::ShowDirsOnly);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The records program's main window: the buttons that make, rename and lock students,
+// the two lock boxes, where records are stored, and the Settings menu.
+#include "rostrix/recordscontroller.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+struct RecordsState;
+
+class Form1 : public QMainWindow
+{
+    Q_OBJECT
+public:
+    Form1(RecordsState &state, QWidget *parent = nullptr);
+    // The flows behind the buttons; set once the user interface they talk to exists.
+    void setController(RecordsController *controller) { m_controller = controller; }
+
+    // Sets the button captions, the location text and the "Allow Erase" check mark.
+    void refresh();
+    LockChoice locks() const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    RecordsState &m_state;
+    RecordsController *m_controller = nullptr;
+    QLabel *m_intro = nullptr;
+    QPushButton *m_make = nullptr;
+    QPushButton *m_lock = nullptr;
+    QCheckBox *m_lockOptions = nullptr;
+    QCheckBox *m_lockReport = nullptr;
+    QLabel *m_location = nullptr;
+    QAction *m_allowErase = nullptr;
+};

@@ -1,0 +1,47 @@
+#pragma once
+// The storage location form: the teacher picks where student records live, and "OK"
+// writes the choice to the shared settings file.
+#include "rostrix/drives.h"
+
+#include <QDialog>
+#include <QList>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class FolderPicker;
+class Messenger;
+struct RecordsState;
+
+class FrmStorage : public QDialog
+{
+    Q_OBJECT
+public:
+    FrmStorage(RecordsState &state, const DriveProvider &drives, FolderPicker &picker,
+               Messenger &messenger, QWidget *parent = nullptr);
+
+    static constexpr char kFolderPickerTitle[] = "Please select a Server folder.";
+
+private:
+    void rebuildMedia();
+    void choiceClicked(int index);
+    void mediaActivated(int index);
+    bool browseForFolder();
+    void okClicked();
+    int selectedChoice() const;
+    void selectChoice(int index);
+
+    RecordsState &m_state;
+    const DriveProvider &m_drives;
+    FolderPicker &m_picker;
+    Messenger &m_messenger;
+    QList<RemovableDrive> m_driveList;
+    QList<QRadioButton *> m_options;
+    QComboBox *m_media = nullptr;
+    QLabel *m_path = nullptr;
+    QFrame *m_hint = nullptr;
+    QPushButton *m_cancel = nullptr;
+    bool m_loading = true;
+};

@@ -1,0 +1,356 @@
+#include "rostrix/recordscontroller.h"
+
+#include "common/pathnames.h"
+#include "common/studentfolder.h"
+#include "rostrix/drives.h"
+#include "rostrix/recordsstate.h"
+#include "rostrix/recordsui.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+const QString kAttention = QStringLiteral("Attention");
+const QString kError = QStringLiteral("Error");
+const QString kErrorBang = QStringLiteral("ERROR!");
+const QString kBlankTitle = QStringLiteral(" ");
+
+// Creates one folder inside an existing one; the system's text of the failure otherwise.
+QString makeFolder(const QString &path)
+{
+    std::error_code ec;
+    std::filesystem::create_directory(std::filesystem::path(QDir::toNativeSeparators(path).toStdWString()), ec);
+    if (!ec)
+        return QString();
+    return QStringLiteral("Cannot create the folder %1 (%2).")
+        .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(ec.message()));
+}
+
+QString withoutSeparator(const QString &path)
+{
+    QString p = path;
+    while (p.size() > 1 && (p.endsWith(QLatin1Char('/')) || p.endsWith(QLatin1Char('\\'))))
+        p.chop(1);
+    return p;
+}
+
+} // namespace
+
+QStringList filesCarryingName(const QString &folder, const QString &name)
+{
+    const QByteArray field = StudentFolder::nameField(name);
+    const auto carries = [&field](const QString &path, qsizetype offset) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        return file.read(offset + field.size()).mid(offset) == field;
+    };
+    QStringList files;
+    const QString identification = StudentFolder::identificationPath(folder);
+    if (carries(identification, StudentFiles::kNameOffset))
+        files.append(QFileInfo(identification).fileName());
+    for (int digit = 0; digit <= 9; ++digit) {
+        const QString report = PathNames::resolve(folder, QStringLiteral("REPORT.00") + QString::number(digit));
+        if (QFileInfo(report).isFile() && carries(report, 0))
+            files.append(QFileInfo(report).fileName());
+    }
+    return files;
+}
+
+RecordsController::RecordsController(RecordsState &state, RecordsUi &ui, const DriveProvider &drives, Clock clock)
+    : m_state(state), m_ui(ui), m_drives(drives), m_clock(std::move(clock))
+{
+}
+
+void RecordsController::showError(const QString &text)
+{
+    m_ui.setBusy(false);
+    m_ui.message({kErrorBang, text, Ui::Buttons::Ok, Ui::Icon::Warning});
+}
+
+void RecordsController::refuse(const QString &title, const QString &text)
+{
+    m_ui.setBusy(false);
+    m_ui.message({title, text, Ui::Buttons::Ok, Ui::Icon::Warning});
+}
+
+RecordsController::After RecordsController::makeStudent(const LockChoice &locks)
+{
+    bool again = true;
+    bool quit = false;
+    while (again) {
+        again = false;
+        if (!makeOne(locks, again, quit))
+            break;
+    }
+    return quit ? After::Quit : After::Stay;
+}
+
+bool RecordsController::makeOne(const LockChoice &locks, bool &again, bool &quit)
+{
+    const bool disk = m_state.diskStorage();
+    const Ui::StudentEntry entry = m_ui.askStudent(true, !disk);
+    if (entry.cancelled)
+        return false;
+    m_ui.setBusy(true);
+
+    QString folder;
+    if (disk) {
+        folder = PathNames::withSeparator(m_state.storePath);
+        const qint64 free = m_drives.freeBytes(folder);
+        if (!(free > 0)) {
+            refuse(kError, QStringLiteral("Either no disk is in the drive, or the disk needs to be formatted."));
+            return false;
+        }
+    } else {
+        if (!QFileInfo(m_state.storePath).isDir()) {
+            showError(QStringLiteral("The storage location %1 cannot be found. Choose \"Set Location\" from the "
+                                     "Settings menu to choose another.")
+                          .arg(QDir::toNativeSeparators(withoutSeparator(m_state.storePath))));
+            return false;
+        }
+        folder = StudentFolder::locate(StorageSettings{m_state.storeType, m_state.storePath, true}, entry.password);
+        if (folder.isEmpty()) {
+            showError(QStringLiteral("The password %1 cannot name a folder.").arg(entry.password));
+            return false;
+        }
+        if (!QFileInfo(folder).isDir()) {
+            const QString failure = makeFolder(withoutSeparator(folder));
+            if (!failure.isEmpty()) {
+                showError(failure);
+                return false;
+            }
+        }
+    }
+
+    if (StudentFolder::isStudentFolder(folder)) {
+        const StudentFolder::NameRead old = StudentFolder::readIdentificationName(folder);
+        if (!old.ok) {
+            showError(old.error);
+            return false;
+        }
+        m_ui.setBusy(false);
+        const Ui::Answer erase = m_ui.message(
+            {kBlankTitle,
+             QStringLiteral("You are about to erase the Student ") + m_state.kind() + QStringLiteral(" for ") + old.name
+                 + QStringLiteral(". Do you wish to continue?"),
+             Ui::Buttons::YesNo, Ui::Icon::Question});
+        if (erase != Ui::Answer::Yes)
+            return false;
+        if (!disk && !m_state.allowErase) {
+            refuse(kAttention, QStringLiteral("You are not allowed to erase a student folder unless you first choose "
+                                              "Allow Erase from the Settings menu."));
+            return false;
+        }
+        m_ui.setBusy(true);
+        if (const FileStatus removed = StudentFolder::removeIdentification(folder); !removed) {
+            showError(removed.error);
+            return false;
+        }
+    }
+
+    if (const FileStatus cleared = StudentFolder::clearOldFiles(folder); !cleared) {
+        showError(cleared.error);
+        return false;
+    }
+    if (!StudentFolder::prepareCalcFolder(folder)) {
+        refuse(kError, QStringLiteral("Can't make PRG directory."));
+        return false;
+    }
+
+    // Only a floppy disk is checked for room: it is worth formatting when less than half is free.
+    if (disk && folder == PathNames::withSeparator(defaultDiskRoot())) {
+        if (!floppyHasRoom(m_drives.freeBytes(folder), m_drives.totalBytes(folder))) {
+            refuse(kAttention, QStringLiteral("This disk doesn't have much room on it. You should format it first."));
+            return false;
+        }
+    }
+
+    if (const FileStatus written = StudentFolder::writeIdentification(folder, entry.name, m_clock().date()); !written) {
+        showError(written.error);
+        return false;
+    }
+    if (!writeLocks(folder, locks))
+        return false;
+
+    m_ui.setBusy(false);
+    switch (m_ui.showResult(QStringLiteral("Student ") + m_state.kind() + QStringLiteral(" created for ") + entry.name)) {
+    case Ui::ResultChoice::MakeMore:
+        again = true;
+        break;
+    case Ui::ResultChoice::Exit:
+        quit = true;
+        break;
+    case Ui::ResultChoice::MainWindow:
+        break;
+    }
+    return true;
+}
+
+bool RecordsController::writeLocks(const QString &folder, const LockChoice &locks)
+{
+    const std::pair<StudentFolder::Lock, bool> wanted[] = {
+        {StudentFolder::Lock::Options, locks.options},
+        {StudentFolder::Lock::Report, locks.report},
+    };
+    for (const auto &[lock, on] : wanted) {
+        if (!on) {
+            StudentFolder::removeLock(folder, lock);
+            continue;
+        }
+        if (const FileStatus written = StudentFolder::writeLock(folder, lock, m_state.optionsPassword); !written) {
+            showError(written.error);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<RecordsController::Found> RecordsController::findStudent(bool renaming)
+{
+    const bool disk = m_state.diskStorage();
+    for (;;) {
+        Found found;
+        QString password;
+        if (disk) {
+            const Ui::Answer inserted = m_ui.message({QStringLiteral("Insert Disk"),
+                                                      QStringLiteral("Insert Student Disk and press Enter."),
+                                                      Ui::Buttons::OkCancel, Ui::Icon::Information});
+            if (inserted != Ui::Answer::Ok)
+                return std::nullopt;
+            if (renaming) {
+                const Ui::StudentEntry entry = m_ui.askStudent(true, false);
+                if (entry.cancelled)
+                    return std::nullopt;
+                found.newName = entry.name;
+            }
+            found.folder = PathNames::withSeparator(m_state.storePath);
+        } else {
+            const Ui::StudentEntry entry = m_ui.askStudent(renaming, true);
+            if (entry.cancelled)
+                return std::nullopt;
+            found.newName = entry.name;
+            found.folder =
+                StudentFolder::locate(StorageSettings{m_state.storeType, m_state.storePath, true}, entry.password);
+        }
+
+        if (found.folder.isEmpty() || !StudentFolder::isStudentFolder(found.folder)) {
+            const Ui::Answer retry =
+                m_ui.message({kAttention,
+                              QStringLiteral("Could not find Student ") + m_state.kind() + QStringLiteral(". Try again?"),
+                              Ui::Buttons::YesNo, Ui::Icon::Question});
+            if (retry == Ui::Answer::Yes)
+                continue;
+            return std::nullopt;
+        }
+        const StudentFolder::NameRead current = StudentFolder::readIdentificationName(found.folder);
+        if (!current.ok) {
+            showError(current.error);
+            return std::nullopt;
+        }
+        found.name = current.name;
+        return found;
+    }
+}
+
+void RecordsController::changeName()
+{
+    const std::optional<Found> found = findStudent(true);
+    if (!found)
+        return;
+    const Ui::Answer sure =
+        m_ui.message({kAttention,
+                      QStringLiteral("Change student name from ") + found->name + QStringLiteral(" to ")
+                          + found->newName + QStringLiteral(". Are you sure?"),
+                      Ui::Buttons::YesNo, Ui::Icon::Question});
+    if (sure != Ui::Answer::Yes)
+        return;
+    if (const FileStatus renamed = StudentFolder::renameStudent(found->folder, found->newName, m_clock()); !renamed) {
+        // Files are renamed one after the other; say which ones the failure left renamed.
+        const QStringList done = filesCarryingName(found->folder, found->newName);
+        showError(renamed.error + QStringLiteral("\n\n")
+                  + (done.isEmpty() ? QStringLiteral("No file carries the new name yet.")
+                                    : QStringLiteral("These files already carry the new name: ")
+                                          + done.join(QStringLiteral(", ")) + QStringLiteral(".")));
+        return;
+    }
+    m_ui.message({kAttention, QStringLiteral("Name change successful."), Ui::Buttons::OkCancel, Ui::Icon::Information});
+}
+
+void RecordsController::lockStudent(const LockChoice &locks)
+{
+    for (;;) {
+        const std::optional<Found> found = findStudent(false);
+        if (!found)
+            return;
+        if (!writeLocks(found->folder, locks))
+            return;
+        const auto state = [](bool locked) { return locked ? QStringLiteral("lock") : QStringLiteral("unlock"); };
+        const Ui::Answer another = m_ui.message(
+            {kBlankTitle,
+             QStringLiteral("Student options ") + state(locks.options) + QStringLiteral("ed, report ")
+                 + state(locks.report) + QStringLiteral("ed for ") + found->name
+                 + QStringLiteral(".  Would you like to change another ") + m_state.kind() + QStringLiteral("?"),
+             Ui::Buttons::YesNo, Ui::Icon::Question});
+        if (another != Ui::Answer::Yes)
+            return;
+    }
+}
+
+bool RecordsController::unlockSettings()
+{
+    if (m_state.settingsUnlocked)
+        return true;
+    const std::optional<QString> typed = m_ui.askSettingsPassword();
+    if (!typed)
+        return false;
+    if (m_state.settingsPasswords.contains(typed->trimmed())) {
+        m_state.settingsUnlocked = true;
+        return true;
+    }
+    m_ui.message({kAttention, QStringLiteral("Incorrect security password."), Ui::Buttons::OkCancel, Ui::Icon::Warning});
+    return false;
+}
+
+void RecordsController::setLocation()
+{
+    if (!unlockSettings())
+        return;
+    m_ui.showStorageForm();
+    m_ui.refresh();
+}
+
+void RecordsController::toggleAllowErase()
+{
+    if (!unlockSettings())
+        return;
+    m_state.allowErase = !m_state.allowErase;
+    m_ui.refresh();
+}
+
+void RecordsController::changeOptionsPassword()
+{
+    if (!unlockSettings())
+        return;
+    const QString title = QStringLiteral("Options Password");
+    const Ui::Answer change =
+        m_ui.message({title,
+                      QStringLiteral("The current Options Password is ") + m_state.optionsPassword
+                          + QStringLiteral(". Do you wish to change it?"),
+                      Ui::Buttons::YesNo, Ui::Icon::Question});
+    if (change != Ui::Answer::Yes)
+        return;
+    const QString password =
+        m_ui.askText(QStringLiteral("Enter the options password you wish to use.")).trimmed().toUpper();
+    if (!m_state.settings.write(QString::fromLatin1(Settings::kOptionPassword), password)) {
+        showError(RecordsTexts::settingsNotWritten(m_state.settings.fileName()));
+        return;
+    }
+    m_state.optionsPassword = password;
+    m_ui.refresh();
+}

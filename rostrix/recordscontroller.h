@@ -1,0 +1,70 @@
+#pragma once
+// What the records program does when the teacher presses its buttons and menu items:
+// making student disks and folders, renaming, locking and unlocking, and the Settings
+// menu behind the settings password. It talks to the teacher only through RecordsUi.
+#include "rostrix/recordstexts.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class DriveProvider;
+class RecordsUi;
+struct RecordsState;
+
+// The two boxes of the main window that say which locks a student gets.
+struct LockChoice
+{
+    bool options = false; // "Lock Options"
+    bool report = false;  // "Lock Report"
+};
+
+
+
+// The files of a student folder whose name field holds `name` (as the identification file
+// and the report files store it): what a rename that stopped half-way already changed.
+QStringList filesCarryingName(const QString &folder, const QString &name);
+
+class RecordsController
+{
+public:
+    using Clock = std::function<QDateTime()>;
+    RecordsController(RecordsState &state, RecordsUi &ui, const DriveProvider &drives,
+                      Clock clock = &QDateTime::currentDateTime);
+
+    enum class After { Stay, Quit };
+
+    // "Make Disk" / "Make Folder", repeated while the teacher chooses "Make More".
+    After makeStudent(const LockChoice &locks);
+    // "Change Name".
+    void changeName();
+    // "Change Disk Options" / "Change Folder Options".
+    void lockStudent(const LockChoice &locks);
+
+    // Settings menu items; each asks for the settings password first while settings are locked.
+    void setLocation();
+    void toggleAllowErase();
+    void changeOptionsPassword();
+
+private:
+    struct Found
+    {
+        QString folder;
+        QString name;    // current name
+        QString newName; // renaming only
+    };
+    std::optional<Found> findStudent(bool renaming);
+    bool makeOne(const LockChoice &locks, bool &again, bool &quit);
+    bool writeLocks(const QString &folder, const LockChoice &locks);
+    bool unlockSettings();
+    void showError(const QString &text);
+    void refuse(const QString &title, const QString &text);
+
+    RecordsState &m_state;
+    RecordsUi &m_ui;
+    const DriveProvider &m_drives;
+    Clock m_clock;
+};

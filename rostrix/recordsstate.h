@@ -1,0 +1,32 @@
+#pragma once
+// The records program's state for its whole run: where it lives, how it was started, where
+// student records are stored, the options password and the two switches of its Settings
+// menu.
+#include "common/inifile.h"
+#include "common/storagesettings.h"
+
+#include <QString>
+#include <QStringList>
+
+struct RecordsState
+{
+    QString programFolder; // the folder of the program itself, no final separator
+    QString commandLine;   // the arguments joined by single spaces
+    IniFile settings;      // the shared settings file, pointed at its section
+
+    StoreType storeType = StoreType::Floppy;
+    QString storePath; // ends with a separator
+
+    QString optionsPassword;
+    QStringList settingsPasswords;
+    QString build;
+
+    bool allowErase = false;
+    bool settingsUnlocked = false;
+
+    bool diskStorage() const { return storeType == StoreType::Floppy; }
+    // "Disk" or "Folder", as the messages name what is made.
+    QString kind() const { return diskStorage() ? QStringLiteral("Disk") : QStringLiteral("Folder"); }
+    bool startedBySetup() const { return commandLine.startsWith(QLatin1String("SETUP")); }
+    bool startedForHomeUse() const { return commandLine == QLatin1String("ZORODARIVAV"); }
+};

@@ -1,0 +1,50 @@
+#pragma once
+// The rules of the storage location form without its widgets: the list of removable drives,
+// which choice a stored setting selects, and what "OK" stores for each choice.
+#include "common/storagesettings.h"
+#include "rostrix/drives.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace StorageChoice {
+
+enum Choice { NoChoice = -1, ThisComputer = 0, FloppyDrive = 1, RemovableDrive = 2, NetworkFolder = 3 };
+
+inline constexpr char kSelect[] = "(Select)";
+inline constexpr char kNotListed[] = "(Not Listed)";
+
+// "(Select)", one entry per drive, "(Not Listed)".
+QStringList mediaEntries(const QList<::RemovableDrive> &drives);
+
+struct Selection
+{
+    int choice = NoChoice;
+    int mediaIndex = -1;  // entry of the drive list, -1 for none
+    QString pathLabel;    // the network folder shown beside choice 3
+};
+
+// The choice a stored storage type and path select when the form opens.
+Selection initial(StoreType type, const QString &path, const QList<::RemovableDrive> &drives);
+
+// The StorePath of "This Computer": the program's folder with a final separator.
+QString localStorePath(const QString &programFolder);
+
+struct Outcome
+{
+    bool accepted = false;
+    QString refusal; // message when not accepted
+    bool refusalOffersCancel = false;
+    StoreType type = StoreType::Floppy;
+    QString path;
+};
+
+// What "OK" stores. `mediaIndex` is the selected entry of the drive list (-1 for none);
+// `pathLabel` the chosen network folder (the form asks for one first when it is empty).
+Outcome accept(int choice, int mediaIndex, const QList<::RemovableDrive> &drives,
+               const QString &pathLabel, const QString &programFolder);
+
+// The main window's sentence about where records are stored.
+QString locationText(StoreType type, const QString &path);
+
+} // namespace StorageChoice

@@ -1,0 +1,289 @@
+// Renaming and locking students, and the Settings menu behind the settings password.
+#include "fakes.h"
+#include "rostrix/form1.h"
+#include "rostrix/recordscontroller.h"
+#include "rostrix/recordsstate.h"
+#include "studentfixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(Ui::Answer)
+
+using Fixture::readFile;
+using Fixture::snapshot;
+
+class TestMaintenance : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_store;
+    QString m_ann; // the folder of password ANN
+    const QDateTime m_now{QDate(2026, 6, 6), QTime(9, 30)};
+
+    RecordsState folderStorage() const
+    {
+        RecordsState s;
+        s.storeType = StoreType::Local;
+        s.storePath = m_store;
+        s.optionsPassword = QStringLiteral("LANTERNS");
+        s.settingsPasswords = settingsPasswordsFrom(QString());
+        s.settings = IniFile(m_dir.filePath(QStringLiteral("TANDORIX.INI")), QStringLiteral("Quorvane Software"));
+        return s;
+    }
+    RecordsController controller(RecordsState &state, ScriptedUi &ui) const
+    {
+        const QDateTime now = m_now;
+        return RecordsController(state, ui, m_drives, [now] { return now; });
+    }
+    FakeDrives m_drives;
+
+private slots:
+    void init()
+    {
+        m_dir.remove();
+        m_dir = QTemporaryDir();
+        m_store = m_dir.filePath(QStringLiteral("store")) + QLatin1Char('/');
+        m_ann = m_store + QStringLiteral("ANN");
+        QDir().mkpath(m_store);
+    }
+
+    // A 20-character name is asked with all 20 and stored and logged as its first 16; a
+    // report holding only its header grows to 24 bytes.
+    void renameLongName()
+    {
+        QByteArray longReport = QByteArray("Old Name          ") + QByteArray(18, '\x07');
+        Fixture::student(m_ann, "Old Name",
+                         {{QStringLiteral("REPORT.000"), QByteArray("Old Name          ")},
+                          {QStringLiteral("REPORT.003"), longReport},
+                          {QStringLiteral("REPORT.ABC"), QByteArray("Old Name          ")}});
+        RecordsState state = folderStorage();
+        ScriptedUi ui;
+        ui.students << ScriptedUi::entry(QStringLiteral("Alexandra Whitmore"
+                                                        "XY"),
+                                         QStringLiteral("ANN"));
+        ui.answers << Ui::Answer::Yes << Ui::Answer::Ok;
+        controller(state, ui).changeName();
+
+        QCOMPARE(ui.studentRows, (QList<QPair<bool, bool>>{{true, true}}));
+        QCOMPARE(ui.messageTexts(),
+                 (QStringList{QStringLiteral("Change student name from Old Name to Alexandra WhitmoreXY. Are you sure?"),
+                              QStringLiteral("Name change successful.")}));
+        QCOMPARE(readFile(m_ann + QStringLiteral("/REPORT")),
+                 QByteArray("06-06-26Alexandra Whitmo# 06-06-26              "));
+        QCOMPARE(readFile(m_ann + QStringLiteral("/REPORT.000")), QByteArray("Alexandra Whitmo        "));
+        QCOMPARE(readFile(m_ann + QStringLiteral("/REPORT.003")), QByteArray("Alexandra Whitmo").append(longReport.mid(16)));
+        QCOMPARE(readFile(m_ann + QStringLiteral("/REPORT.ABC")), QByteArray("Old Name          "));
+        const QByteArray log = readFile(m_ann + QStringLiteral("/log.txt"));
+        QVERIFY2(log.startsWith("Name changed from Old Name to Alexandra Whitmo on "), log.constData());
+        QVERIFY(log.endsWith(".\r\n"));
+        QCOMPARE(log.count('\n'), 1);
+    }
+
+    // Without "REPORT.000" only the identification file and the log change.
+    void renameWithoutReport()
+    {
+        Fixture::student(m_ann, "Ann", {{QStringLiteral("kwopts.dat"), QByteArray("o")}});
+        QMap<QString, QByteArray> before = snapshot(m_ann);
+        RecordsState state = folderStorage();
+        ScriptedUi ui;
+        ui.students << ScriptedUi::entry(QStringLiteral("Anna"), QStringLiteral("ann"));
+        ui.answers << Ui::Answer::Yes << Ui::Answer::Ok;
+        controller(state, ui).changeName();
+        QMap<QString, QByteArray> after = snapshot(m_ann);
+        QCOMPARE(after.take(QStringLiteral("REPORT")).mid(8, 16), QByteArray("Anna            "));
+        QVERIFY(after.take(QStringLiteral("log.txt")).startsWith("Name changed from Ann to Anna on "));
+        before.remove(QStringLiteral("REPORT"));
+        QCOMPARE(after, before);
+    }
+
+    void renameNotConfirmed()
+    {
+        Fixture::student(m_ann, "Ann", {{QStringLiteral("REPORT.000"), QByteArray("Ann               ")}});
+        const QMap<QString, QByteArray> before = snapshot(m_ann);
+        RecordsState state = folderStorage();
+        ScriptedUi ui;
+        ui.students << ScriptedUi::entry(QStringLiteral("Anna"), QStringLiteral("ANN"));
+        ui.answers << Ui::Answer::No;
+        controller(state, ui).changeName();
+        QCOMPARE(snapshot(m_ann), before);
+    }
+
+    // A student that is not found can be looked for again; under disk storage the disk is
+    // asked for first and then only the new name.
+    void notFoundTryAgain()
+    {
+        Fixture::student(m_ann, "Ann");
+        RecordsState state = folderStorage();
+        ScriptedUi ui;
+        ui.students << ScriptedUi::entry(QStringLiteral("Anna"), QStringLiteral("ANX"))
+                    << ScriptedUi::entry(QStringLiteral("Anna"), QStringLiteral("ANN"));
+        ui.answers << Ui::Answer::Yes << Ui::Answer::Yes << Ui::Answer::Ok;
+        controller(state, ui).changeName();
+        QCOMPARE(ui.messages[0].text, QStringLiteral("Could not find Student Folder. Try again?"));
+        QCOMPARE(ui.messages[0].title, QStringLiteral("Attention"));
+        QCOMPARE(readFile(m_ann + QStringLiteral("/REPORT")).mid(8, 16), QByteArray("Anna            "));
+    }
+
+    void renameOnDisk()
+    {
+        Fixture::student(m_store, "Kid");
+        RecordsState state = folderStorage();
+        state.storeType = StoreType::Floppy;
+        ScriptedUi ui;
+        ui.students << ScriptedUi::entry(QStringLiteral("Kiddo"));
+        ui.answers << Ui::Answer::Ok << Ui::Answer::Yes << Ui::Answer::Ok;
+        controller(state, ui).changeName();
+        QCOMPARE(ui.messages[0].title, QStringLiteral("Insert Disk"));
+        QCOMPARE(ui.messages[0].text, QStringLiteral("Insert Student Disk and press Enter."));
+        QCOMPARE(ui.studentRows, (QList<QPair<bool, bool>>{{true, false}}));
+        QCOMPARE(readFile(m_store + QStringLiteral("REPORT")).mid(8, 16), QByteArray("Kiddo           "));
+    }
+
+    // After a rename stopped half-way, the files that carry the new name are the ones
+    // written before the failure.
+    void filesCarryingNewName()
+    {
+        Fixture::student(m_ann, "New Name",
+                         {{QStringLiteral("REPORT.000"), QByteArray("New Name          ")},
+                          {QStringLiteral("REPORT.001"), QByteArray("Old Name          ")}});
+        QCOMPARE(filesCarryingName(m_ann, QStringLiteral("New Name")),
+                 (QStringList{QStringLiteral("REPORT"), QStringLiteral("REPORT.000")}));
+        QCOMPARE(filesCarryingName(m_ann, QStringLiteral("Other")), QStringList());
+    }
+
+    // Only "Lock Report" ticked: "LOCKREP.TXT" is written, "LOCKINFO.TXT" removed, and the
+    // question names both states; Yes looks for the next student.
+    void lockReportOnly()
+    {
+        Fixture::student(m_ann, "Ann Lee", {{QStringLiteral("LOCKINFO.TXT"), QByteArray("OLD\r\n")}});
+        RecordsState state = folderStorage();
+        ScriptedUi ui;
+        ui.students << ScriptedUi::entry(QString(), QStringLiteral("ANN")) << Ui::StudentEntry{};
+        ui.answers << Ui::Answer::Yes;
+        controller(state, ui).lockStudent({false, true});
+        QCOMPARE(ui.studentRows, (QList<QPair<bool, bool>>{{false, true}, {false, true}}));
+        QCOMPARE(ui.messageTexts(),
+                 QStringList{QStringLiteral("Student options unlocked, report locked for Ann Lee.  Would you like to "
+                                            "change another Folder?")});
+        QCOMPARE(ui.messages[0].title, QStringLiteral(" "));
+        QVERIFY(!QFileInfo::exists(m_ann + QStringLiteral("/LOCKINFO.TXT")));
+        QCOMPARE(readFile(m_ann + QStringLiteral("/LOCKREP.TXT")), QByteArray("LANTERNS\r\n"));
+    }
+
+    void settingsPassword_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("opens");
+        QTest::addRow("usual word") << QString() << QStringLiteral("GRASP") << true;
+        QTest::addRow("surrounding spaces") << QString() << QStringLiteral(" TRACE ") << true;
+        QTest::addRow("wrong") << QString() << QStringLiteral("BIRCHES") << false;
+        QTest::addRow("own word") << QStringLiteral("maple") << QStringLiteral("MAPLE") << true;
+        QTest::addRow("usual word replaced") << QStringLiteral("MAPLE") << QStringLiteral("BIRCH") << false;
+    }
+    // The first Settings item asks for the password; once accepted it is not asked again.
+    void settingsPassword()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(bool, opens);
+        RecordsState state = folderStorage();
+        state.settingsPasswords = settingsPasswordsFrom(stored);
+        ScriptedUi ui;
+        ui.settingsPasswords << typed;
+        if (!opens)
+            ui.answers << Ui::Answer::Ok;
+        RecordsController c = controller(state, ui);
+        c.setLocation();
+        QCOMPARE(ui.storageForms, opens ? 1 : 0);
+        QCOMPARE(ui.messageTexts(), opens ? QStringList() : QStringList{QStringLiteral("Incorrect security password.")});
+        if (!opens)
+            return;
+        c.toggleAllowErase();
+        QVERIFY(state.allowErase);
+        c.toggleAllowErase();
+        QVERIFY(!state.allowErase);
+        QCOMPARE(ui.settingsPrompts, 1);
+    }
+
+    void settingsPasswordCancelled()
+    {
+        RecordsState state = folderStorage();
+        ScriptedUi ui;
+        ui.settingsPasswords << std::nullopt;
+        controller(state, ui).toggleAllowErase();
+        QVERIFY(!state.allowErase);
+        QVERIFY(ui.messages.isEmpty());
+    }
+
+    void optionsPassword_data()
+    {
+        QTest::addColumn<Ui::Answer>("change");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addRow("changed") << Ui::Answer::Yes << QStringLiteral(" owl ") << QStringLiteral("OWL");
+        QTest::addRow("empty") << Ui::Answer::Yes << QString() << QString();
+        QTest::addRow("kept") << Ui::Answer::No << QStringLiteral("owl") << QStringLiteral("LANTERNS");
+    }
+    void optionsPassword()
+    {
+        QFETCH(Ui::Answer, change);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        RecordsState state = folderStorage();
+        state.settingsUnlocked = true;
+        ScriptedUi ui;
+        ui.answers << change;
+        ui.texts << typed;
+        controller(state, ui).changeOptionsPassword();
+        QCOMPARE(ui.messages[0].text,
+                 QStringLiteral("The current Options Password is LANTERNS. Do you wish to change it?"));
+        QCOMPARE(ui.messages[0].title, QStringLiteral("Options Password"));
+        QCOMPARE(state.optionsPassword, stored);
+        const QString inFile = state.settings.read(QStringLiteral("OptionLockingPassword"));
+        QCOMPARE(inFile, change == Ui::Answer::Yes ? stored : QString());
+        QCOMPARE(QFileInfo::exists(state.settings.fileName()), change == Ui::Answer::Yes);
+    }
+
+    // The main window's texts follow the storage type, and "Allow Erase" carries a check
+    // mark once the password was given.
+    void mainWindow()
+    {
+        RecordsState state = folderStorage();
+        state.build = QStringLiteral("7.1");
+        ScriptedUi ui;
+        ui.settingsPasswords << QStringLiteral("BIRCH");
+        RecordsController c = controller(state, ui);
+        Form1 window(state);
+        window.setController(&c);
+        window.refresh();
+        QCOMPARE(window.findChild<QPushButton *>(QStringLiteral("cmdMakeDisk"))->text(), QStringLiteral("Make Folder"));
+        QCOMPARE(window.findChild<QPushButton *>(QStringLiteral("cmdLockDisk"))->text(),
+                 QStringLiteral("Change Folder Options"));
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lbllocation"))->text(),
+                 QStringLiteral("Records are stored on this computer."));
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("LabelBuild"))->text(), QStringLiteral("Build 7.1"));
+        auto *allowErase = window.findChild<QAction *>(QStringLiteral("mnuAllowErase"));
+        allowErase->trigger();
+        QVERIFY(state.allowErase);
+        QVERIFY(allowErase->isChecked());
+
+        state.storeType = StoreType::Floppy;
+        state.storePath = defaultDiskRoot();
+        window.refresh();
+        QCOMPARE(window.findChild<QPushButton *>(QStringLiteral("cmdMakeDisk"))->text(), QStringLiteral("Make Disk"));
+        QCOMPARE(window.findChild<QPushButton *>(QStringLiteral("cmdLockDisk"))->text(),
+                 QStringLiteral("Change Disk Options"));
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lbllocation"))->text(),
+                 QStringLiteral("Records are stored on floppy disk A."));
+    }
+};
+
+QTEST_MAIN(TestMaintenance)
+#include "tst_maintenance.moc"
