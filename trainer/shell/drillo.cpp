@@ -6,6 +6,7 @@
 #include "trainer/engine/flashdisplay.h"
 #include "trainer/shell/commandline.h"
 #include "trainer/shell/companionlauncher.h"
+#include "trainer/shell/exercisecontroller.h"
 #include "trainer/shell/firststart.h"
 #include "trainer/shell/mainwindow.h"
 #include "trainer/shell/prompter.h"
@@ -13,6 +14,7 @@
 #include "trainer/shell/titlescreen.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
@@ -60,6 +62,10 @@ Drillo::Drillo(Setup setup)
     m_window->setErrorSink(&m_errors);
     connect(m_window.get(), &MainWindow::shutDownRequested, this, &Drillo::shutDown);
     connectReporter();
+    // The run's random order is seeded from the clock, as every start gives a fresh order.
+    m_exercises = std::make_unique<ExerciseController>(*m_window, *m_waiter, *m_ticks, m_errors,
+                                                       ExerciseController::Lists{},
+                                                       quint64(QDateTime::currentMSecsSinceEpoch()));
 }
 
 Drillo::~Drillo()
