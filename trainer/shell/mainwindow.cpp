@@ -297,7 +297,7 @@ void MainWindow::buildPanels()
         m_intro->hide();
         signInPrompt();
     });
-    setPanelUnits(m_intro, QSizeF(180, 70), 50);
+    setPanelUnits(m_intro, QSizeF(170, 45), 60);
 }
 
 void MainWindow::setPanelUnits(QWidget *panel, QSizeF size, double top)
@@ -579,7 +579,9 @@ bool MainWindow::routeKey(QKeyEvent *event)
         return true;
     }
 
-    const bool activityPage = isShowing(m_display->findChild<QWidget *>(QStringLiteral("picProgram")));
+    // The digit shortcuts are the main keyboard's; the keypad's digits are only typed.
+    const bool activityPage = isShowing(m_display->findChild<QWidget *>(QStringLiteral("picProgram")))
+                              && !(event->modifiers() & Qt::KeypadModifier);
     switch (key) {
     case Qt::Key_Left:
         if (isShowing(m_display->findChild<QWidget *>(QStringLiteral("fraPrevStep"))) && m_hooks.previousStep)
