@@ -364,7 +364,6 @@ void MainWindow::showFullScreenWindow()
 
 void MainWindow::setEditorAvailable(bool available)
 {
-    m_editorAvailable = available;
     m_masterEditor->setVisible(available);
 }
 
@@ -696,7 +695,6 @@ void MainWindow::signInPrompt()
         m_txt->clear();
         m_txt->setMaxLength(kPasswordLength);
         m_txt->setEchoMode(QLineEdit::Password);
-        placeSignInControls();
         m_txt->show();
         m_txt->setFocus();
     }
