@@ -7,6 +7,7 @@
 #include "trainer/shell/commandline.h"
 #include "trainer/shell/companionlauncher.h"
 #include "trainer/shell/firststart.h"
+#include "trainer/shell/listsandoptions.h"
 #include "trainer/shell/mainwindow.h"
 #include "trainer/shell/prompter.h"
 #include "trainer/shell/singleinstance.h"
@@ -58,6 +59,7 @@ Drillo::Drillo(Setup setup)
     if (m_setup.prompter)
         m_window->setPrompter(m_setup.prompter);
     m_window->setErrorSink(&m_errors);
+    m_lists = new ListsAndOptions(*m_window, m_errors);
     connect(m_window.get(), &MainWindow::shutDownRequested, this, &Drillo::shutDown);
     connectReporter();
 }

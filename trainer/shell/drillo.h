@@ -15,6 +15,7 @@
 class MainWindow;
 class Prompter;
 class SingleInstance;
+class ListsAndOptions;
 
 class Drillo : public QObject
 {
@@ -54,6 +55,7 @@ public:
     TickSource &ticks() { return *m_ticks; }
     Waiter &waiter() { return *m_waiter; }
     ErrorReporter &errors() { return m_errors; }
+    ListsAndOptions &lists() { return *m_lists; }
     const FlashFont &flashFont() const { return m_font; }
 
 private:
@@ -66,6 +68,7 @@ private:
     std::unique_ptr<TickSource> m_ticks;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<SingleInstance> m_instance;
+    ListsAndOptions *m_lists = nullptr;
     ErrorReporter m_errors;
     FlashFont m_font;
     bool m_timerResolution = false;
