@@ -6,6 +6,7 @@
 #include "trainer/engine/runhost.h"
 #include "trainer/engine/runorder.h"
 #include "trainer/engine/surface.h"
+#include "trainer/engine/virtualwaiter.h"
 #include "trainer/engine/waiter.h"
 
 #include <QList>
@@ -13,31 +14,6 @@
 #include <QStringList>
 
 #include <functional>
-
-class VirtualWaiter : public Waiter
-{
-public:
-    qint64 now() const override { return m_now; }
-    void wait(int ms) override
-    {
-        m_cancelled = false;
-        waits.append(ms);
-        if (duringWait)
-            duringWait(ms);
-        if (!m_cancelled)
-            m_now += ms;
-    }
-    void cancel() override { m_cancelled = true; }
-    void advance(qint64 ms) { m_now += ms; }
-
-    QList<int> waits;
-    // Runs inside each wait, as events do in the program.
-    std::function<void(int)> duringWait;
-
-private:
-    qint64 m_now = 0;
-    bool m_cancelled = false;
-};
 
 class RecordingSurface : public Surface
 {

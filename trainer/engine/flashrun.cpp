@@ -7,9 +7,8 @@
 #include "trainer/engine/runhost.h"
 #include "trainer/engine/runorder.h"
 #include "trainer/engine/surface.h"
+#include "trainer/engine/textstyle.h"
 #include "trainer/engine/waiter.h"
-
-#include <functional>
 
 namespace {
 
@@ -39,22 +38,6 @@ constexpr int kPromptRow = 180;
 constexpr int kRetryTicks = 20;
 
 constexpr QChar kMissed = u'*';
-
-struct FittedItem
-{
-    QString text;
-    int code;
-};
-
-// The first of the codes 5, 15, 4, 1 in which the item is at most 275 units wide.
-FittedItem fitItem(const QString &text, const std::function<int(const QString &, int)> &width)
-{
-    for (int code : {5, 15, 4, 1}) {
-        if (width(text, code) <= 275)
-            return {text, code};
-    }
-    return {QStringLiteral("<<< Too long to display >>>"), 1};
-}
 constexpr QChar kNotMissed = u' ';
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "trainer/engine/flashdisplay.h"
 #include "trainer/shell/commandline.h"
 #include "trainer/shell/companionlauncher.h"
+#include "trainer/shell/exercisecontroller.h"
 #include "trainer/shell/firststart.h"
 #include "trainer/shell/listsandoptions.h"
 #include "trainer/shell/mainwindow.h"
@@ -14,6 +15,7 @@
 #include "trainer/shell/titlescreen.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
@@ -62,6 +64,10 @@ Drillo::Drillo(Setup setup)
     m_lists = new ListsAndOptions(*m_window, m_errors);
     connect(m_window.get(), &MainWindow::shutDownRequested, this, &Drillo::shutDown);
     connectReporter();
+    // The run's random order is seeded from the clock, as every start gives a fresh order.
+    m_exercises = std::make_unique<ExerciseController>(*m_window, *m_waiter, *m_ticks, m_errors,
+                                                       m_lists->forExercises(),
+                                                       quint64(QDateTime::currentMSecsSinceEpoch()));
 }
 
 Drillo::~Drillo()

@@ -16,6 +16,7 @@ class MainWindow;
 class Prompter;
 class SingleInstance;
 class ListsAndOptions;
+class ExerciseController;
 
 class Drillo : public QObject
 {
@@ -56,6 +57,7 @@ public:
     Waiter &waiter() { return *m_waiter; }
     ErrorReporter &errors() { return m_errors; }
     ListsAndOptions &lists() { return *m_lists; }
+    ExerciseController &exercises() { return *m_exercises; }
     const FlashFont &flashFont() const { return m_font; }
 
 private:
@@ -69,6 +71,7 @@ private:
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<SingleInstance> m_instance;
     ListsAndOptions *m_lists = nullptr;
+    std::unique_ptr<ExerciseController> m_exercises;
     ErrorReporter m_errors;
     FlashFont m_font;
     bool m_timerResolution = false;

@@ -142,3 +142,14 @@ std::optional<RunList> ListsAndOptions::readListForRun()
     const CurrentList &c = m_lists->current();
     return RunList{c.type, c.items, c.audio};
 }
+
+ExerciseController::Lists ListsAndOptions::forExercises()
+{
+    ExerciseController::Lists l;
+    l.readAgain = [this] { return readListForRun(); };
+    l.listNumber = [this] { return m_lists->current().number; };
+    l.play = [this](const QString &path, bool wait) { m_player.play(path, wait); };
+    l.recordingPath = [this](int itemIndex) { return m_audio->recordingPath(itemIndex); };
+    l.signalSoundPath = [this] { return m_audio->signalSoundPath(); };
+    return l;
+}

@@ -7,6 +7,7 @@
 #include "trainer/engine/waveplayer.h"
 #include "trainer/engine/runsettings.h"
 #include "trainer/lists/listpages.h"
+#include "trainer/shell/exercisecontroller.h"
 
 #include <QObject>
 
@@ -31,6 +32,8 @@ public:
     // The current list read again at the start of a run, with its recordings; nothing
     // after a failure, which has been reported.
     std::optional<RunList> readListForRun();
+    // What a flash run takes from the lists and the audio.
+    ExerciseController::Lists forExercises();
 
 private:
     void connectHooks();

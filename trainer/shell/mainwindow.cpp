@@ -25,6 +25,23 @@
 #include <QVBoxLayout>
 
 namespace {
+// Shift, Ctrl, Alt and the like pressed on their own.
+bool isModifierOnly(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
 constexpr double kPanelGap = 10;
 constexpr double kPasswordRow = 120;
 constexpr double kPasswordWidth = 100;
@@ -527,14 +544,21 @@ bool MainWindow::routeKey(QKeyEvent *event)
         return false;
 
     // A run waiting for a key gets it; Esc is left to the STOP button.
+    // Enter comes as its character code 13; a modifier pressed alone (Shift before "A")
+    // is no answer to the wait and is only swallowed.
     if (key != Qt::Key_Escape && m_hooks.keyWaitArmed && m_hooks.keyWaitArmed()) {
+        if (isModifierOnly(key))
+            return true;
+        const QChar character = enter ? QChar(13) : key < 0x10000 ? QChar(key).toUpper() : QChar();
         if (m_hooks.keyDuringRun)
-            m_hooks.keyDuringRun(QChar(key < 0x10000 ? QChar(key).toUpper() : QChar()));
+            m_hooks.keyDuringRun(character);
         return true;
     }
 
     // A result on the screen takes any key.
     if (m_hooks.inResult && m_hooks.inResult()) {
+        if (isModifierOnly(key))
+            return true;
         if (m_hooks.resultKey)
             m_hooks.resultKey(key, event->text().isEmpty() ? QChar() : event->text().front());
         return true;

@@ -1,0 +1,182 @@
+#include "trainer/shell/exercisecontroller.h"
+
+#include "common/report.h"
+#include "trainer/engine/answercheck.h"
+#include "trainer/engine/errorsink.h"
+#include "trainer/engine/flashdisplay.h"
+#include "trainer/engine/resulttexts.h"
+#include "trainer/engine/ticksource.h"
+#include "trainer/shell/mainwindow.h"
+#include "trainer/shell/session.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+// The answer box in drawing units: left, top, width, height.
+constexpr double kEntryLeft = 23;
+constexpr double kEntryTop = 155;
+constexpr double kEntryWidth = 274;
+constexpr double kEntryHeight = 10;
+} // namespace
+
+ExerciseController::ExerciseController(MainWindow &window, Waiter &waiter, TickSource &ticks, ErrorSink &errors,
+                                       Lists lists, quint64 seed)
+    : m_window(window)
+    , m_session(window.session())
+    , m_errors(errors)
+    , m_lists(std::move(lists))
+    , m_entry(window.display()->findChild<QLineEdit *>(QStringLiteral("txt")))
+    , m_random(seed)
+    , m_run(*window.display(), waiter, *this, m_random)
+    , m_timer(m_run)
+{
+    connect(&ticks, &TickSource::tick, &m_timer, &RunTimer::step);
+    if (m_entry)
+        m_entry->installEventFilter(this);
+    connectHooks();
+}
+
+void ExerciseController::connectHooks()
+{
+    ShellHooks &h = m_window.hooks();
+    h.keyWaitArmed = [this] { return m_run.keyWaitArmed(); };
+    h.keyDuringRun = [this](QChar key) {
+        m_run.key(key);
+        m_timer.rearm();
+    };
+    h.inResult = [this] { return m_run.resultState() != 0; };
+    h.resultKey = [this](int, QChar) {
+        m_run.resultKey();
+        m_timer.rearm();
+    };
+    h.answerEntered = [this](const QString &answer) {
+        m_run.enterResponse(answer);
+        m_timer.rearm();
+    };
+    h.startExercise = [this] {
+        m_run.start();
+        m_timer.rearm();
+    };
+    h.stopExercise = [this] {
+        m_run.stop();
+        m_timer.rearm();
+    };
+    h.endExercise = h.stopExercise;
+    h.tickingOff = [this] {
+        m_run.abandon();
+        m_timer.rearm();
+    };
+    h.showPointsToday = [this](Session &session) {
+        m_run.setPointsToday(session.pointsTodayTenths);
+        showPointsToday(ResultTexts::pointsToday(m_run.pointsToday()));
+    };
+}
+
+QWidget *ExerciseController::control(const char *name) const
+{
+    return m_window.findChild<QWidget *>(QLatin1String(name));
+}
+
+RunSettings ExerciseController::settings()
+{
+    return RunSettings::fromOptions(m_session.options, m_session.activityCode,
+                                    m_lists.listNumber ? m_lists.listNumber() : 0);
+}
+
+std::optional<RunList> ExerciseController::readList()
+{
+    if (!m_lists.readAgain)
+        return std::nullopt;
+    return m_lists.readAgain();
+}
+
+void ExerciseController::playSignal()
+{
+    if (m_lists.play && m_lists.signalSoundPath)
+        m_lists.play(m_lists.signalSoundPath(), false);
+}
+
+void ExerciseController::playRecording(int soundNumber, bool wait)
+{
+    if (m_lists.play && m_lists.recordingPath)
+        m_lists.play(m_lists.recordingPath(soundNumber), wait);
+}
+
+void ExerciseController::reportError(const QString &text)
+{
+    m_errors.report(text);
+}
+
+bool ExerciseController::appendRecord(const SessionRecord &record)
+{
+    const Outcome outcome = Report(m_session.studentFolder).append(record);
+    if (outcome)
+        return true;
+    for (const ErrorText &error : outcome.errors())
+        m_errors.report(error.text, error.systemError);
+    return false;
+}
+
+void ExerciseController::showPointsToday(const QString &text)
+{
+    m_session.pointsTodayTenths = m_run.pointsToday();
+    m_window.setStatusPoints(text);
+}
+
+void ExerciseController::showRunPage(bool running)
+{
+    if (running) {
+        for (const char *name : {"picProgram", "picList", "fraProgHelp", "picToolbar"}) {
+            if (QWidget *w = control(name))
+                w->hide();
+        }
+        if (QWidget *stop = control("cmdCancel"))
+            stop->show();
+        if (QWidget *dummy = control("picDummy"))
+            dummy->setFocus();
+        return;
+    }
+    m_window.hideWorkPanels();
+    for (const char *name : {"picProgram", "fraProgHelp", "picToolbar"}) {
+        if (QWidget *w = control(name))
+            w->show();
+    }
+    if (QWidget *menu = control("lstMenu"))
+        menu->setFocus();
+}
+
+void ExerciseController::showEntry(bool shown)
+{
+    if (!m_entry)
+        return;
+    if (!shown) {
+        m_entry->hide();
+        return;
+    }
+    const QRectF box = m_window.display()->toPixels(QRectF(kEntryLeft, kEntryTop, kEntryWidth, kEntryHeight));
+    const int height = qMax(qRound(box.height()), m_entry->minimumSizeHint().height());
+    m_entry->setMaxLength(32767);
+    m_entry->setEchoMode(QLineEdit::Normal);
+    m_entry->setGeometry(qRound(box.left()), qRound(box.top()), qRound(box.width()), height);
+    m_entry->clear();
+    m_entry->show();
+    m_entry->raise();
+    m_entry->setFocus();
+}
+
+// "/" typed into the answer box becomes "÷" when the expected answer holds one.
+bool ExerciseController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_entry && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->text() == QStringLiteral("/")) {
+            const QChar typed = m_run.typedCharacter(u'/');
+            if (typed != u'/') {
+                m_entry->insert(QString(typed));
+                return true;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
