@@ -6,13 +6,11 @@
 #include "listwright/groupstore.h"
 #include "listwright/masterlistwindow.h"
 #include "listwright/programtexts.h"
+#include "trainer/shell/documentopener.h"
 
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
-#include <QUrl>
 
 namespace {
 
@@ -20,8 +18,6 @@ constexpr char kConstructionWord[] = "FABRICATE";
 constexpr char kScreenTooSmall[] =
     "You must have a screen resolution of 800x600 or greater to run this application.";
 constexpr char kHelpFailed[] = "Could not display Help: ";
-constexpr char kHelpNotFound[] = "Error: File not found.  Couldn't Execute!";
-constexpr char kHelpNotOpened[] = "Error: Out of Memory/Resources. Couldn't Execute!";
 constexpr int kHideDriveWindowMs = 100;
 
 } // namespace
@@ -74,11 +70,7 @@ void ListwrightApp::openMainWindow(const QString &distributionFolder)
 void ListwrightApp::showHelp()
 {
     const QString page = PathNames::resolve(m_programFolder, QString::fromLatin1(ProgramTexts::kHelpPage));
-    QString error;
-    if (!QFileInfo(page).isFile())
-        error = QString::fromLatin1(kHelpNotFound);
-    else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
-        error = QString::fromLatin1(kHelpNotOpened);
+    const QString error = DocumentOpener().open(page);
     if (!error.isEmpty())
         m_prompts.message(QString::fromLatin1(kAttention), QString::fromLatin1(kHelpFailed) + error,
                           EditorPrompts::Icon::Warning);

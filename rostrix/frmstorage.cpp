@@ -117,6 +117,13 @@ FrmStorage::FrmStorage(RecordsState &state, const DriveProvider &drives, FolderP
     layout->addWidget(m_hint);
     layout->addLayout(buttons);
 
+    m_savedType = m_state.storeType;
+    m_savedPath = m_state.storePath;
+    connect(this, &QDialog::rejected, this, [this] {
+        m_state.storeType = m_savedType;
+        m_state.storePath = m_savedPath;
+    });
+
     // Form load: the controls are set while clicks are ignored.
     m_loading = true;
     rebuildMedia();

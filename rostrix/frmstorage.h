@@ -1,6 +1,7 @@
 #pragma once
 // The storage location form: the teacher picks where student records live, and "OK"
 // writes the choice to the shared settings file.
+#include "common/storagesettings.h"
 #include "rostrix/drives.h"
 
 #include <QDialog>
@@ -15,6 +16,8 @@ class FolderPicker;
 class Messenger;
 struct RecordsState;
 
+// "Cancel" (or closing the form) leaves the storage type and path as they were before it
+// opened, so that nothing is made where the settings file does not point.
 class FrmStorage : public QDialog
 {
     Q_OBJECT
@@ -44,4 +47,6 @@ private:
     QFrame *m_hint = nullptr;
     QPushButton *m_cancel = nullptr;
     bool m_loading = true;
+    StoreType m_savedType;
+    QString m_savedPath;
 };

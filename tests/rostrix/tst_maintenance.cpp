@@ -145,6 +145,25 @@ private slots:
         QCOMPARE(readFile(m_store + QStringLiteral("REPORT")).mid(8, 16), QByteArray("Kiddo           "));
     }
 
+    // A rename that fails after some files were written says which ones carry the new name
+    // (here the log cannot be written: a folder stands in its place).
+    void renameFailsHalfWay()
+    {
+        Fixture::student(m_ann, "Ann", {{QStringLiteral("REPORT.000"), QByteArray("Ann               ")}});
+        QDir().mkpath(m_ann + QStringLiteral("/log.txt"));
+        RecordsState state = folderStorage();
+        ScriptedUi ui;
+        ui.students << ScriptedUi::entry(QStringLiteral("Anna"), QStringLiteral("ANN"));
+        ui.answers << Ui::Answer::Yes;
+        controller(state, ui).changeName();
+        QCOMPARE(ui.messages.size(), 2);
+        QCOMPARE(ui.messages[1].title, QStringLiteral("ERROR!"));
+        QVERIFY2(ui.messages[1].text.endsWith(
+                     QStringLiteral("\n\nThese files already carry the new name: REPORT, REPORT.000.")),
+                 qPrintable(ui.messages[1].text));
+        QVERIFY(!ui.messageTexts().contains(QStringLiteral("Name change successful.")));
+    }
+
     // After a rename stopped half-way, the files that carry the new name are the ones
     // written before the failure.
     void filesCarryingNewName()

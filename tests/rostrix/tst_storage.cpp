@@ -297,18 +297,25 @@ private slots:
         QVERIFY(find<QRadioButton>(form, QStringLiteral("optStorage_%1").arg(choice))->isChecked());
     }
 
+    // "Cancel" writes nothing and keeps the location the program had, also after a folder
+    // was picked.
     void cancelWritesNothing()
     {
         RecordsState state = stateWith();
+        const QString before = state.storePath;
         FakeDrives drives;
         FakePicker picker;
+        picker.folders << m_dir.path();
         ScriptedUi ui;
         FrmStorage form(state, drives, picker, ui);
         form.show();
-        QTest::mouseClick(find<QRadioButton>(form, QStringLiteral("optStorage_0")), Qt::LeftButton);
+        QTest::mouseClick(find<QRadioButton>(form, QStringLiteral("optStorage_3")), Qt::LeftButton);
+        QCOMPARE(state.storePath, m_dir.path() + QLatin1Char('/'));
         QTest::mouseClick(find<QPushButton>(form, QStringLiteral("cmdCancel")), Qt::LeftButton);
         QCOMPARE(form.result(), int(QDialog::Rejected));
         QVERIFY(!QFile::exists(iniPath()));
+        QCOMPARE(state.storeType, StoreType::Floppy);
+        QCOMPARE(state.storePath, before);
     }
 };
 

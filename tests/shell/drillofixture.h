@@ -24,11 +24,18 @@ public:
     }
     void warn(const QString &, const QString &text) override { warnings.append(text); }
     void inform(const QString &, const QString &text) override { notices.append(text); }
+    TextAnswer askForText(const QString &prompt, const QString &title, const QString &) override
+    {
+        asked.append(title + QLatin1Char('|') + prompt);
+        return typed;
+    }
 
     bool answer = false;
     QStringList questions;
     QStringList warnings;
     QStringList notices;
+    QStringList asked;
+    TextAnswer typed; // the answer to every text entry
 };
 
 class DrilloFixture

@@ -36,6 +36,10 @@ private slots:
     void reportEntrySetsTheStatusMessage();
     void runAndResultTakeKeysFirst();
     void goKeyOnTheActivityPage();
+    void f1ReportsAMissingHelpPage();
+    void exitProgram_data();
+    void exitProgram();
+    void companionPrograms();
     void workPanelLeft_data();
     void workPanelLeft();
 };
@@ -189,6 +193,68 @@ void TestKeyboard::goKeyOnTheActivityPage()
     QTest::keyClick(menu, Qt::Key_G, Qt::ShiftModifier);
     QCOMPARE(started, 1);
     QVERIFY(child(d, "cmdCancel")->isVisible());
+}
+
+void TestKeyboard::f1ReportsAMissingHelpPage()
+{
+    DrilloFixture f;
+    QCOMPARE(f.start(), Drillo::Started::Running);
+    QVERIFY(activate(*f.drillo));
+    QTest::keyClick(child(*f.drillo, "txt"), Qt::Key_F1);
+    QCOMPARE(f.prompter.warnings,
+             QStringList{"Could not display Help: Error: File not found.  Couldn't Execute!"});
+    QVERIFY(child(*f.drillo, "txt")->isVisible());
+}
+
+void TestKeyboard::exitProgram_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::addRow("No") << false;
+    QTest::addRow("Yes") << true;
+}
+
+void TestKeyboard::exitProgram()
+{
+    QFETCH(bool, answer);
+    DrilloFixture f;
+    QCOMPARE(f.start(), Drillo::Started::Running);
+    Drillo &d = *f.drillo;
+    bool audioCleared = false;
+    d.window().hooks().clearAudio = [&] { audioCleared = true; };
+    QVERIFY(d.flashFont().registered());
+    f.prompter.answer = answer;
+    child<QPushButton>(d, "Command5")->click();
+    QCOMPARE(f.prompter.questions, QStringList{"Are you sure you want to exit the program?"});
+    QCOMPARE(d.shutDownDone(), answer);
+    QCOMPARE(d.flashFont().registered(), !answer);
+    QCOMPARE(audioCleared, answer);
+    QCOMPARE(d.window().isVisible(), !answer);
+}
+
+void TestKeyboard::companionPrograms()
+{
+    DrilloFixture f;
+    // An editor program that only ends again.
+    const QString editor = f.programFolder() + QStringLiteral("/Listwright");
+    QFile script(editor);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nexit 0\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFile::ExeOwner);
+    QCOMPARE(f.start(), Drillo::Started::Running);
+    Drillo &d = *f.drillo;
+
+    QVERIFY(child(d, "cmdMasterEditor")->isVisible());
+    child<QPushButton>(d, "cmdMasterEditor")->click();
+    QCOMPARE(f.prompter.warnings, QStringList());
+    // The records program is not installed here.
+    child<QPushButton>(d, "cmdMakeDisk")->click();
+    QCOMPARE(f.prompter.warnings.size(), 1);
+    QVERIFY(f.prompter.warnings.first().startsWith(QStringLiteral("Could not start the application because: ")));
+
+    DrilloFixture bare;
+    QCOMPARE(bare.start(), Drillo::Started::Running);
+    QVERIFY(!child(*bare.drillo, "cmdMasterEditor")->isVisible());
 }
 
 void TestKeyboard::workPanelLeft_data()

@@ -5,6 +5,7 @@
 #include "common/studentfolder.h"
 #include "common/wordlist.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringList>
@@ -30,6 +31,7 @@ ListCopier::Taken ListCopier::takeLists(const QString &giverFolder) const
         return taken;
     }
     source.close();
+    QDir().mkpath(m_workFolder);
     QSaveFile work(workFilePath());
     if (!work.open(QIODevice::WriteOnly) || work.write(bytes) != bytes.size() || !work.commit()) {
         taken.errorText = work.errorString();

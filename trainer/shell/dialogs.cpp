@@ -210,3 +210,13 @@ void DialogPrompter::inform(const QString &title, const QString &text)
 {
     QMessageBox::information(m_window, title, text);
 }
+
+Prompter::TextAnswer DialogPrompter::askForText(const QString &prompt, const QString &title,
+                                                const QString &defaultText)
+{
+    // Loaded on first use and kept, as the confirmation dialog is.
+    if (!m_input)
+        m_input = new InputDialog(m_window);
+    const InputDialog::Answer answer = m_input->askForText(prompt, title, defaultText);
+    return {answer.accepted, answer.text};
+}

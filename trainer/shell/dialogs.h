@@ -80,8 +80,10 @@ public:
     bool confirm(const QString &question, QPoint at) override;
     void warn(const QString &title, const QString &text) override;
     void inform(const QString &title, const QString &text) override;
+    TextAnswer askForText(const QString &prompt, const QString &title, const QString &defaultText) override;
 
 private:
     QPointer<QWidget> m_window;
     QPointer<AreYouSureDialog> m_areYouSure;
+    QPointer<InputDialog> m_input;
 };

@@ -11,6 +11,7 @@
 #include "trainer/shell/listsandoptions.h"
 #include "trainer/shell/mainwindow.h"
 #include "trainer/shell/prompter.h"
+#include "trainer/shell/reportandcopy.h"
 #include "trainer/shell/singleinstance.h"
 #include "trainer/shell/titlescreen.h"
 
@@ -62,6 +63,8 @@ Drillo::Drillo(Setup setup)
         m_window->setPrompter(m_setup.prompter);
     m_window->setErrorSink(&m_errors);
     m_lists = new ListsAndOptions(*m_window, m_errors);
+    m_reportAndCopy = new ReportAndCopy(*m_window, *m_waiter, m_errors);
+    m_lists->attach(*m_reportAndCopy);
     connect(m_window.get(), &MainWindow::shutDownRequested, this, &Drillo::shutDown);
     connectReporter();
     // The run's random order is seeded from the clock, as every start gives a fresh order.

@@ -13,6 +13,7 @@
 #include <memory>
 
 class MainWindow;
+class ReportAndCopy;
 class Prompter;
 class SingleInstance;
 class ListsAndOptions;
@@ -53,6 +54,7 @@ public:
 
     Session &session() { return m_session; }
     MainWindow &window() { return *m_window; }
+    ReportAndCopy &reportAndCopy() { return *m_reportAndCopy; }
     TickSource &ticks() { return *m_ticks; }
     Waiter &waiter() { return *m_waiter; }
     ErrorReporter &errors() { return m_errors; }
@@ -69,6 +71,7 @@ private:
     Waiter *m_waiter = nullptr;
     std::unique_ptr<TickSource> m_ticks;
     std::unique_ptr<MainWindow> m_window;
+    ReportAndCopy *m_reportAndCopy = nullptr; // owned by the window
     std::unique_ptr<SingleInstance> m_instance;
     ListsAndOptions *m_lists = nullptr;
     std::unique_ptr<ExerciseController> m_exercises;

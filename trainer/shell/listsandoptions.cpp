@@ -6,6 +6,7 @@
 #include "trainer/lists/listeditorpanel.h"
 #include "trainer/shell/mainwindow.h"
 #include "trainer/shell/prompter.h"
+#include "trainer/shell/reportandcopy.h"
 #include "trainer/shell/session.h"
 
 #include <QPushButton>
@@ -152,4 +153,17 @@ ExerciseController::Lists ListsAndOptions::forExercises()
     l.recordingPath = [this](int itemIndex) { return m_audio->recordingPath(itemIndex); };
     l.signalSoundPath = [this] { return m_audio->signalSoundPath(); };
     return l;
+}
+
+void ListsAndOptions::attach(ReportAndCopy &reportAndCopy)
+{
+    ListPages::Outlets o = m_lists->outlets();
+    o.copyRequested = [this, &reportAndCopy] {
+        QList<CopyPage::Entry> entries;
+        for (const ListMenuEntry &e : m_lists->menu().entries)
+            entries.append(CopyPage::Entry{e.caption, e.number});
+        reportAndCopy.copyButton(entries);
+    };
+    m_lists->setOutlets(std::move(o));
+    m_activity->panels().setChangeGate([&reportAndCopy] { return reportAndCopy.optionChangeAllowed(); });
 }

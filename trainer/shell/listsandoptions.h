@@ -16,6 +16,7 @@
 
 class ErrorSink;
 class MainWindow;
+class ReportAndCopy;
 
 class ListsAndOptions : public QObject
 {
@@ -32,6 +33,8 @@ public:
     // The current list read again at the start of a run, with its recordings; nothing
     // after a failure, which has been reported.
     std::optional<RunList> readListForRun();
+    // The list page's Copy button enters copy mode, and option changes ask the options gate.
+    void attach(ReportAndCopy &reportAndCopy);
     // What a flash run takes from the lists and the audio.
     ExerciseController::Lists forExercises();
 

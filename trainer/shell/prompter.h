@@ -16,6 +16,19 @@ public:
     virtual void warn(const QString &title, const QString &text) = 0;
     // Message box with an information icon and an OK button.
     virtual void inform(const QString &title, const QString &text) = 0;
+
+    struct TextAnswer
+    {
+        bool accepted = false;
+        QString text; // without surrounding spaces
+    };
+    // The one-line text entry for a teacher's password (typed letters upper-cased and
+    // masked). A prompter that cannot ask answers Cancel.
+    virtual TextAnswer askForText(const QString & /*prompt*/, const QString & /*title*/,
+                                  const QString & /*defaultText*/)
+    {
+        return {};
+    }
 };
 
 inline constexpr char kAttentionTitle[] = "Attention";

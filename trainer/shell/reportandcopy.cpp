@@ -1,0 +1,99 @@
+#include "trainer/shell/reportandcopy.h"
+
+#include "common/outcome.h"
+#include "trainer/engine/errorsink.h"
+#include "trainer/engine/flashdisplay.h"
+#include "trainer/report/reportpage.h"
+#include "trainer/shell/mainwindow.h"
+#include "trainer/shell/prompter.h"
+#include "trainer/shell/session.h"
+
+#include <QWidget>
+
+ReportAndCopy::ReportAndCopy(MainWindow &window, const Waiter &clock, ErrorSink &errors)
+    : QObject(&window), m_window(window), m_errors(errors), m_optionsGate(clock), m_reportGate(clock)
+{
+    Session &session = window.session();
+    const auto currentFolder = [&session] { return session.signedIn ? session.studentFolder : QString(); };
+    m_optionsGate.setLockSource(lockFileSource(currentFolder, StudentFolder::Lock::Options));
+    m_reportGate.setLockSource(lockFileSource(currentFolder, StudentFolder::Lock::Report));
+    for (OptionsGate *gate : {&m_optionsGate, &m_reportGate}) {
+        gate->setAsker([&window](const QString &prompt, const QString &title) {
+            const Prompter::TextAnswer answer = window.prompter().askForText(prompt, title, QString());
+            return OptionsGate::Answer{answer.accepted, answer.text};
+        });
+        gate->setNotifier([&window](const QString &text, const QString &title) {
+            window.prompter().inform(title, text);
+        });
+    }
+
+    const FlashDisplay *display = window.display();
+    m_report = new ReportPage(display->findChild<QWidget *>(QStringLiteral("picReport")));
+    m_copy = new CopyPage(display->findChild<QWidget *>(QStringLiteral("picCopy")));
+
+    CopyPage::Outlets outlets;
+    outlets.message = [&window](ListCopier::Result::Icon icon, const QString &title, const QString &text) {
+        if (icon == ListCopier::Result::Icon::Warning)
+            window.prompter().warn(title, text);
+        else
+            window.prompter().inform(title, text);
+    };
+    outlets.reportErrors = [this](const Outcome &outcome) { report(outcome); };
+    outlets.receivingFolder = [&session](const QString &folder) { session.studentFolder = folder; };
+    outlets.finished = [&window] { window.nextStudent(); };
+    m_copy->setOutlets(std::move(outlets));
+
+    window.hooks().showReport = [this] { showReport(); };
+}
+
+ReportAndCopy::~ReportAndCopy() = default;
+
+void ReportAndCopy::closeGatesOnNewStudent()
+{
+    const QString folder = m_window.session().studentFolder;
+    if (folder != m_gateFolder) {
+        m_optionsGate.close();
+        m_reportGate.close();
+        m_gateFolder = folder;
+    }
+}
+
+void ReportAndCopy::report(const Outcome &outcome)
+{
+    for (const ErrorText &e : outcome.errors())
+        m_errors.report(e.text, e.systemError);
+}
+
+void ReportAndCopy::showReport()
+{
+    closeGatesOnNewStudent();
+    if (!m_reportGate.pass())
+        return;
+    const Outcome shown = m_report->showReport(m_window.session().studentFolder);
+    if (!shown.ok())
+        report(shown);
+}
+
+bool ReportAndCopy::optionChangeAllowed()
+{
+    closeGatesOnNewStudent();
+    return m_optionsGate.pass();
+}
+
+void ReportAndCopy::copyButton(const QList<CopyPage::Entry> &listMenu)
+{
+    Session &session = m_window.session();
+    if (session.activityCode != 6 && session.activityCode != 7)
+        return;
+    if (!optionChangeAllowed())
+        return;
+    if (!m_copy->enter(listMenu, session.storage, session.studentFolder, session.folders.work))
+        return;
+    // Copy mode takes the whole window: no menu, no activity or list page.
+    m_window.hideWorkPanels();
+    m_window.setStatusMessage(QString::fromLatin1(kCopyStatus));
+    if (auto *toolbar = m_window.findChild<QWidget *>(QStringLiteral("picToolbar")))
+        toolbar->hide();
+    m_window.placePanels();
+    m_copy->panel()->show();
+}
