@@ -103,7 +103,7 @@ Drillo::Started Drillo::start()
 {
     // 1. One running copy.
     if (m_setup.singleInstance) {
-        m_instance = std::make_unique<SingleInstance>(QStringLiteral("Drillo-") + qEnvironmentVariable("USER"));
+        m_instance = std::make_unique<SingleInstance>(SingleInstance::keyFor(QStringLiteral("Drillo")));
         if (!m_instance->claim())
             return Started::AnotherCopyRuns;
         connect(m_instance.get(), &SingleInstance::raiseRequested, this, [this] {

@@ -18,6 +18,19 @@ SingleInstance::SingleInstance(const QString &key, QObject *parent)
 
 SingleInstance::~SingleInstance() = default;
 
+QString SingleInstance::keyFor(const QString &program)
+{
+    QString user = qEnvironmentVariable("USER");
+    if (user.isEmpty())
+        user = qEnvironmentVariable("USERNAME");
+    QString key = program + QLatin1Char('-') + user + QLatin1Char('-') + qEnvironmentVariable("DISPLAY");
+    // Only characters that are safe in a file and socket name.
+    for (QChar &c : key)
+        if (!c.isLetterOrNumber() && c != QLatin1Char('-'))
+            c = QLatin1Char('_');
+    return key;
+}
+
 bool SingleInstance::claim()
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);

@@ -14,6 +14,10 @@ class SingleInstance : public QObject
     Q_OBJECT
 public:
     explicit SingleInstance(const QString &key, QObject *parent = nullptr);
+
+    // The key of a program for this user and display: a copy on another display (another
+    // seat or remote session) could not be brought forward here and runs on its own.
+    static QString keyFor(const QString &program);
     ~SingleInstance() override;
 
     // True when this is the only copy (and it now listens for later ones). False when
