@@ -7,7 +7,8 @@
 //
 //   Xvfb :14 -screen 0 1024x768x24 &  DISPLAY=:14 build/bench/bench_flashtiming
 //
-// FLASH_BENCH_ITEMS sets the list length (default 100).
+// FLASH_BENCH_ITEMS sets the list length (default 100); FLASH_BENCH_DUMP lists every item
+// (shown, cleared, error in ms) on stderr.
 #include "trainer/engine/eventloopwaiter.h"
 #include "trainer/engine/flashdisplay.h"
 #include "trainer/engine/flashrun.h"
@@ -183,6 +184,10 @@ void flashOnScreen(benchmark::State &state)
         const size_t items = std::min(display.shownAt.size(), display.clearedAt.size());
         for (size_t i = 0; i < items; ++i)
             error.push_back(display.clearedAt[i] - display.shownAt[i] - intended);
+        if (qEnvironmentVariableIsSet("FLASH_BENCH_DUMP")) {
+            for (size_t i = 0; i < items; ++i)
+                std::fprintf(stderr, "%zu %.3f %.3f %.3f\n", i, display.shownAt[i], display.clearedAt[i], error[i]);
+        }
         const Figures onScreen = figuresOf(error);
         const Figures floor = figuresOf(sleepLateness);
         state.counters["items"] = double(items);

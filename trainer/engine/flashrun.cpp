@@ -179,6 +179,11 @@ qint64 FlashRun::msUntilDue() const
     return qMax<qint64>(0, *m_dueAt - m_waiter.now());
 }
 
+qint64 FlashRun::dueAt() const
+{
+    return msUntilDue() < 0 ? -1 : *m_dueAt;
+}
+
 void FlashRun::setCountdown(int ticks)
 {
     if (ticks <= 0)

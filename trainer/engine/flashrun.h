@@ -57,6 +57,8 @@ public:
     // Milliseconds until the pending countdown is due, or -1 when only the regular tick
     // (or nothing) will move the run on.
     qint64 msUntilDue() const;
+    // The waiter's time at which the pending countdown is due, or -1 as for msUntilDue().
+    qint64 dueAt() const;
 
     // A key while a run is on and a wait is armed: the upper-case character of the key
     // (kEnter, kSpace, letters); Esc never comes here (it presses STOP).

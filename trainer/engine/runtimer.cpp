@@ -20,8 +20,16 @@ void RunTimer::step()
 void RunTimer::rearm()
 {
     const qint64 ms = m_run.msUntilDue();
-    if (ms < 0)
+    if (ms < 0) {
         m_due.stop();
-    else
-        m_due.start(int(qMin<qint64>(ms, 3600 * 1000)));
+        m_armedFor = -1;
+        return;
+    }
+    // A grid tick just before the due moment leaves the timer as it is: setting it again
+    // from the millisecond clock could only make it later.
+    const qint64 due = m_run.dueAt();
+    if (m_due.isActive() && due == m_armedFor)
+        return;
+    m_armedFor = due;
+    m_due.start(int(qMin<qint64>(ms, 3600 * 1000)));
 }

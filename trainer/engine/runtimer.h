@@ -23,4 +23,5 @@ public:
 private:
     FlashRun &m_run;
     QTimer m_due;
+    qint64 m_armedFor = -1; // the due time the one-shot timer is set for
 };
