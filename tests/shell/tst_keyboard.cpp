@@ -188,6 +188,8 @@ void TestKeyboard::goKeyOnTheActivityPage()
     child(d, "picProgram")->show();
     QTest::keyClicks(menu, QStringLiteral("467"));
     QCOMPARE(cycled, (QList<int>{3, 9, 10}));
+    QTest::keyClick(menu, Qt::Key_4, Qt::KeypadModifier); // the keypad's digits are no shortcuts
+    QCOMPARE(cycled.size(), 3);
     QTest::keyClick(menu, Qt::Key_G, Qt::ShiftModifier);
     QCOMPARE(started, 1);
     QVERIFY(child(d, "cmdCancel")->isVisible());
