@@ -69,6 +69,8 @@ FileStatus rewriteStart(const QString &path, int size, const std::function<void(
 
 QString locate(const StorageSettings &storage, const QString &password)
 {
+    if (storage.path.isEmpty())
+        return QString();
     if (storage.type == StoreType::Floppy)
         return PathNames::withSeparator(storage.path);
     if (!PathNames::isPlainName(password))

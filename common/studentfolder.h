@@ -36,7 +36,7 @@ namespace StudentFolder {
 // Folder storage: store path + password, where the password names an existing folder
 // without regard to letter case (a new folder keeps the spelling given). Returns the
 // empty text when, under folder storage, the password is not one plain folder name:
-// such a password names no student folder.
+// such a password names no student folder. An empty store path names none either.
 QString locate(const StorageSettings &storage, const QString &password);
 
 // Path of the identification file in `folder`: the existing entry "REPORT" (or "REPORT.",

@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 QByteArray readFile(const QString &path)
@@ -256,6 +259,10 @@ private slots:
             QVERIFY(report.append(recordOn(day, tenths)).ok());
         QCOMPARE(report.pointsToday(9000).tenths, 15);
         QCOMPARE(report.pointsToday(9001).tenths, 0);
+        const auto all = report.readAll();
+        QCOMPARE(all.content.records.size(), 5);
+        QCOMPARE(all.content.headerName, QByteArray("Ann Lee         "));
+        QCOMPARE(all.content.records.last(), recordOn(9000, 5));
     }
 
     void folderWithoutIdentificationHasNoReport()
@@ -312,21 +319,26 @@ private slots:
 
     void failedAppendReportsTwoTextsAndKeepsTheReport()
     {
-        if (QFileInfo(QStringLiteral("/")).isWritable())
-            QSKIP("running with rights that ignore file permissions");
         QTemporaryDir dir;
         const QString folder = makeStudent(dir);
         const Report report(folder);
         QVERIFY(report.append(recordOn(9000, 10)).ok());
         const QString path = report.filePath();
         const QByteArray before = readFile(path);
-        QFile::setPermissions(path, QFile::ReadOwner);
+        // A file size limit makes the write fail as a full disk would, whatever the rights.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit limited = saved;
+        limited.rlim_cur = static_cast<rlim_t>(before.size());
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
         const Outcome outcome = report.append(recordOn(9000, 20));
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
         QCOMPARE(outcome.errors().size(), 2);
         QCOMPARE(outcome.errors()[0].text, QStringLiteral(" Error Writing Report"));
         QVERIFY(!outcome.errors()[0].systemError.isEmpty());
         QCOMPARE(outcome.errors()[1].text, QStringLiteral("#Perhaps Disk is Write Protected"));
+        QVERIFY(outcome.errors()[1].systemError.isEmpty());
         QCOMPARE(readFile(path), before);
     }
 
@@ -341,6 +353,32 @@ private slots:
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(outcome.text(), QStringLiteral("#Cannot Start New Report"));
         QVERIFY(!QFile::exists(folder + QStringLiteral("REPORT.000")));
+    }
+
+    void hugeReportIsAddressedBeyondTwoGigabytes()
+    {
+        QTemporaryDir dir;
+        const QString folder = makeStudent(dir);
+        const QString path = folder + QStringLiteral("REPORT.000");
+        // A sparse file: records of NUL bytes (day 0) up to past 3 GB, plus 5 stray bytes.
+        const qint64 size = 3'000'000'000LL / 18 * 18 + 5;
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(header("Ann Lee")), 18);
+            if (!f.resize(size))
+                QSKIP("the file system cannot hold a sparse file of this size");
+        }
+        const Report report(folder);
+        QCOMPARE(report.open().nextRecord, size / 18 + 1);
+        QCOMPARE(report.lastSessionGreeting(9000).text, QStringLiteral("Last session was 9000 days ago."));
+        QVERIFY(report.append(recordOn(9000, 20)).ok());
+        QCOMPARE(report.pointsToday(9000).tenths, 20);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.size(), size - 5 + 18);
+        QVERIFY(f.seek(size - 5));
+        QCOMPARE(f.read(18), recordOn(9000, 20).toBytes());
     }
 
     void parseTakesAnyBytes_data()

@@ -61,10 +61,10 @@ private slots:
         storage.type = static_cast<StoreType>(type);
         storage.path = dir.path() + QStringLiteral("/");
         const QString folder = StudentFolder::locate(storage, password);
-        if (expected == QLatin1String("-"))
-            QVERIFY(folder.isEmpty());
-        else
-            QCOMPARE(folder, storage.path + expected);
+        QCOMPARE(folder, expected == QLatin1String("-") ? QString() : storage.path + expected);
+        // Without a store path no password names a folder (never the file system root).
+        storage.path.clear();
+        QVERIFY(StudentFolder::locate(storage, QStringLiteral("ANN")).isEmpty());
     }
 
     void isStudentFolder_data()

@@ -297,7 +297,7 @@ void MainWindow::buildPanels()
         m_intro->hide();
         signInPrompt();
     });
-    setPanelUnits(m_intro, QSizeF(180, 70), 50);
+    setPanelUnits(m_intro, QSizeF(170, 45), 60);
 }
 
 void MainWindow::setPanelUnits(QWidget *panel, QSizeF size, double top)
@@ -364,7 +364,6 @@ void MainWindow::showFullScreenWindow()
 
 void MainWindow::setEditorAvailable(bool available)
 {
-    m_editorAvailable = available;
     m_masterEditor->setVisible(available);
 }
 
@@ -579,7 +578,9 @@ bool MainWindow::routeKey(QKeyEvent *event)
         return true;
     }
 
-    const bool activityPage = isShowing(m_display->findChild<QWidget *>(QStringLiteral("picProgram")));
+    // The digit shortcuts are the main keyboard's; the keypad's digits are only typed.
+    const bool activityPage = isShowing(m_display->findChild<QWidget *>(QStringLiteral("picProgram")))
+                              && !(event->modifiers() & Qt::KeypadModifier);
     switch (key) {
     case Qt::Key_Left:
         if (isShowing(m_display->findChild<QWidget *>(QStringLiteral("fraPrevStep"))) && m_hooks.previousStep)
@@ -694,7 +695,6 @@ void MainWindow::signInPrompt()
         m_txt->clear();
         m_txt->setMaxLength(kPasswordLength);
         m_txt->setEchoMode(QLineEdit::Password);
-        placeSignInControls();
         m_txt->show();
         m_txt->setFocus();
     }

@@ -169,6 +169,5 @@ private:
     };
     QMap<QWidget *, PanelPlace> m_panels;
     int m_rowBeforePress = -1;
-    bool m_editorAvailable = false;
     bool m_passwordBoxPlaced = false;
 };
