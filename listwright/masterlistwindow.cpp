@@ -4,6 +4,7 @@
 #include "listwright/editorprompts.h"
 #include "listwright/programtexts.h"
 #include "trainer/lists/listeditorpanel.h"
+#include "trainer/lists/listpages.h"
 
 #include <QComboBox>
 #include <QFontMetricsF>
@@ -29,8 +30,6 @@ constexpr char kCannotDelete[] = "You cannot delete this group.";
 constexpr char kDeleteQuestion[] =
     "Delete the selected Group - ARE YOU SURE? All lists in the group will be permanently deleted.";
 constexpr char kViewOnly[] = "You cannot edit lists in this group, but you can view them.";
-constexpr char kCancelQuestion[] = "Cancel without saving work - are you sure?";
-constexpr char kErrorLoadingLists[] = "Error loading word lists! (";
 constexpr char kNewListRecord[] = "~New List\t";
 constexpr QChar kDivisionSign(0x00F7);
 
@@ -220,7 +219,7 @@ void MasterListWindow::fillListBox(int index)
         }
     }
     if (!lists.error.isEmpty()) {
-        m_prompts.message(attention(), text(kErrorLoadingLists) + lists.error + QLatin1Char(')'),
+        m_prompts.message(attention(), text(ListPages::kLoadingListsFailed) + lists.error + QLatin1Char(')'),
                           EditorPrompts::Icon::Critical);
         emit fatalError();
         return;
@@ -453,7 +452,7 @@ void MasterListWindow::saveEdit()
 
 void MasterListWindow::cancelEdit()
 {
-    if (m_panel->hasChanges() && !m_prompts.yesNo(attention(), text(kCancelQuestion)))
+    if (m_panel->hasChanges() && !m_prompts.yesNo(attention(), text(ListPages::kCancelQuestion)))
         return;
     if (m_lists->currentIndex() >= 0 && !GET_PLS(m_lists->currentData().toInt()))
         return;

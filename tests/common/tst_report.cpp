@@ -259,6 +259,10 @@ private slots:
             QVERIFY(report.append(recordOn(day, tenths)).ok());
         QCOMPARE(report.pointsToday(9000).tenths, 15);
         QCOMPARE(report.pointsToday(9001).tenths, 0);
+        const auto all = report.readAll();
+        QCOMPARE(all.content.records.size(), 5);
+        QCOMPARE(all.content.headerName, QByteArray("Ann Lee         "));
+        QCOMPARE(all.content.records.last(), recordOn(9000, 5));
     }
 
     void folderWithoutIdentificationHasNoReport()

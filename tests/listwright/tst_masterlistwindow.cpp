@@ -44,6 +44,7 @@ private slots:
     void groupOneIsProtected_data();
     void groupOneIsProtected();
     void everySaveReachesTheDrive();
+    void audioNameInConstructionMode();
     void titleTooLongQuestion_data();
     void titleTooLongQuestion();
     void itemTooWideBlocksSave();
@@ -288,6 +289,23 @@ void TestMasterListWindow::everySaveReachesTheDrive()
     const QByteArray here = read(m_words + QStringLiteral("words101.dat"));
     QCOMPARE(recordText(here, 4), QByteArray("~Fractions\t@@@\xbd of 8\t4"));
     QCOMPARE(read(drive.filePath(QStringLiteral("words101.dat"))), here);
+}
+
+void TestMasterListWindow::audioNameInConstructionMode()
+{
+    write(m_words + QStringLiteral("words002.dat"), file("Cities", {"~Cities~cities.rar\t@@Arizona\tPhoenix"}));
+    m_window = open(true);
+    selectGroup(2);
+    auto *audio = find<QLineEdit>("txtAudio");
+    QCOMPARE(m_window->panel()->title(), QStringLiteral("Cities"));
+    QCOMPARE(audio->text(), QStringLiteral("cities.rar"));
+
+    click("cmdEdit");
+    audio->setText(QStringLiteral("towns.rar"));
+    click("cmdEditSave");
+
+    QCOMPARE(recordText(read(m_words + QStringLiteral("words002.dat")), 2),
+             QByteArray("~Cities~towns.rar\t@@Arizona\tPhoenix"));
 }
 
 void TestMasterListWindow::titleTooLongQuestion_data()

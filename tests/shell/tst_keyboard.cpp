@@ -100,7 +100,8 @@ void TestKeyboard::menuKeys()
     // The scroll bar moves the selection as well.
     child<QScrollBar>(d, "VScroll1")->setValue(2);
     QCOMPARE(menu->currentRow(), 2);
-    QCOMPARE(d.session().step, 1);
+    // A new student's list is a Normal list: the steps cannot be used with it.
+    QCOMPARE(d.session().step, 6);
 }
 
 void TestKeyboard::escOnTheMenuDoesNothing()
@@ -183,6 +184,7 @@ void TestKeyboard::goKeyOnTheActivityPage()
     QTest::keyClick(child(d, "txt"), Qt::Key_Return);
 
     auto *menu = child<QListWidget>(d, "lstMenu");
+    child(d, "picProgram")->hide();
     QTest::keyClick(menu, Qt::Key_G); // no activity page: nothing
     QCOMPARE(started, 0);
     child(d, "picProgram")->show();

@@ -25,6 +25,12 @@ public:
     ListAudio(const QString &audioFolder, const QString &workFolder);
 
     void setMessageSink(MessageSink sink) { m_sink = std::move(sink); }
+    // The folders are fixed at start-up, after the program's parts are made.
+    void setFolders(const QString &audioFolder, const QString &workFolder)
+    {
+        m_audioFolder = audioFolder;
+        m_workFolder = workFolder;
+    }
 
     // Empties the scratch folder and unpacks the named archive into it; true only when
     // the whole archive was unpacked. An empty name only empties the folder.

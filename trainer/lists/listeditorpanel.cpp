@@ -141,7 +141,7 @@ ListEditorPanel::ListEditorPanel(Program program, QWidget *parent)
     auto *close = new QPushButton(tr("Close"), m_typeHelp);
     close->setObjectName(QStringLiteral("Command4"));
     helpLayout->addWidget(close, 0, Qt::AlignRight);
-    m_typeHelp->setFixedWidth(360);
+    m_typeHelp->setFixedWidth(480);
     m_typeHelp->hide();
 
     connect(m_typeHelpButton, &QPushButton::clicked, this, &ListEditorPanel::openTypeHelp);
@@ -272,8 +272,10 @@ void ListEditorPanel::updateStatus()
 void ListEditorPanel::openTypeHelp()
 {
     const QRect frame = m_typeFrame->geometry();
-    m_typeHelp->adjustSize();
-    const int top = frame.top() + int(1.2 * frame.height());
+    m_typeHelp->resize(m_typeHelp->width(), m_typeHelp->layout()->totalHeightForWidth(m_typeHelp->width()));
+    // Below the type frame; moved up where the panel would cut it off.
+    int top = frame.top() + int(1.2 * frame.height());
+    top = qMax(0, qMin(top, height() - m_typeHelp->height()));
     m_typeHelp->move(frame.right() + 1 - m_typeHelp->width(), top);
     m_typeHelp->show();
     m_typeHelp->raise();

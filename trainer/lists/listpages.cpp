@@ -179,10 +179,9 @@ bool ListPages::loadRememberedList()
     return ok;
 }
 
-bool ListPages::loadCurrentList()
+bool ListPages::loadCurrentList(bool running)
 {
     status(QLatin1String(kLoading));
-    const bool running = m_out.running && m_out.running();
     const Outcome outcome = m_loader.load(m_current, running);
     syncGroupBox();
     status(QString());

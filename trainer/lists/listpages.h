@@ -62,8 +62,6 @@ public:
         std::function<void()> newListStarted;
         // Width of an item in the flash measure.
         std::function<int(const QString &)> itemWidth;
-        // True while an exercise runs (the options are then not loaded again).
-        std::function<bool()> running;
         // The Copy button (copy mode of the student's lists).
         std::function<void()> copyRequested;
     };
@@ -74,6 +72,7 @@ public:
     ~ListPages() override;
 
     void setOutlets(Outlets outlets);
+    const Outlets &outlets() const { return m_out; }
     void setWordsFolder(const QString &folder);
 
     // Start-up: the group drop-down from the words folder.
@@ -85,8 +84,9 @@ public:
     // that fails, group entry 1 is selected.
     bool loadRememberedList();
 
-    // Load current list: true on success; failures go to the error reporter.
-    bool loadCurrentList();
+    // Load current list: true on success; failures go to the error reporter. During a run
+    // the options are not loaded again.
+    bool loadCurrentList(bool running = false);
     void showListSelection();
     void chooseList();
     void editList();

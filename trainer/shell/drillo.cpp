@@ -8,6 +8,7 @@
 #include "trainer/shell/companionlauncher.h"
 #include "trainer/shell/exercisecontroller.h"
 #include "trainer/shell/firststart.h"
+#include "trainer/shell/listsandoptions.h"
 #include "trainer/shell/mainwindow.h"
 #include "trainer/shell/prompter.h"
 #include "trainer/shell/reportandcopy.h"
@@ -61,12 +62,14 @@ Drillo::Drillo(Setup setup)
     if (m_setup.prompter)
         m_window->setPrompter(m_setup.prompter);
     m_window->setErrorSink(&m_errors);
+    m_lists = new ListsAndOptions(*m_window, m_errors);
     m_reportAndCopy = new ReportAndCopy(*m_window, *m_waiter, m_errors);
+    m_lists->attach(*m_reportAndCopy);
     connect(m_window.get(), &MainWindow::shutDownRequested, this, &Drillo::shutDown);
     connectReporter();
     // The run's random order is seeded from the clock, as every start gives a fresh order.
     m_exercises = std::make_unique<ExerciseController>(*m_window, *m_waiter, *m_ticks, m_errors,
-                                                       ExerciseController::Lists{},
+                                                       m_lists->forExercises(),
                                                        quint64(QDateTime::currentMSecsSinceEpoch()));
 }
 

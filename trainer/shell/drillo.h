@@ -16,6 +16,7 @@ class MainWindow;
 class ReportAndCopy;
 class Prompter;
 class SingleInstance;
+class ListsAndOptions;
 class ExerciseController;
 
 class Drillo : public QObject
@@ -57,6 +58,7 @@ public:
     TickSource &ticks() { return *m_ticks; }
     Waiter &waiter() { return *m_waiter; }
     ErrorReporter &errors() { return m_errors; }
+    ListsAndOptions &lists() { return *m_lists; }
     ExerciseController &exercises() { return *m_exercises; }
     const FlashFont &flashFont() const { return m_font; }
 
@@ -71,6 +73,7 @@ private:
     std::unique_ptr<MainWindow> m_window;
     ReportAndCopy *m_reportAndCopy = nullptr; // owned by the window
     std::unique_ptr<SingleInstance> m_instance;
+    ListsAndOptions *m_lists = nullptr;
     std::unique_ptr<ExerciseController> m_exercises;
     ErrorReporter m_errors;
     FlashFont m_font;

@@ -531,8 +531,12 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         return QWidget::eventFilter(watched, event);
 
     auto *key = static_cast<QKeyEvent *>(event);
-    if (watched == m_menu && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right))
+    // The menu swallows Left and Right, after the window has seen them (step arrows).
+    if (watched == m_menu && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)) {
+        if (!QApplication::activeModalWidget())
+            routeKey(key);
         return true;
+    }
 
     // The window sees each key once, before the control that has the focus.
     auto *widget = qobject_cast<QWidget *>(watched);

@@ -10,6 +10,11 @@
 
 #include <QWidget>
 
+namespace {
+constexpr QSizeF kReportPanelUnits(218, 186);
+constexpr double kReportPanelTop = 4;
+} // namespace
+
 ReportAndCopy::ReportAndCopy(MainWindow &window, const Waiter &clock, ErrorSink &errors)
     : QObject(&window), m_window(window), m_errors(errors), m_optionsGate(clock), m_reportGate(clock)
 {
@@ -28,7 +33,10 @@ ReportAndCopy::ReportAndCopy(MainWindow &window, const Waiter &clock, ErrorSink 
     }
 
     const FlashDisplay *display = window.display();
-    m_report = new ReportPage(display->findChild<QWidget *>(QStringLiteral("picReport")));
+    QWidget *reportPanel = display->findChild<QWidget *>(QStringLiteral("picReport"));
+    m_report = new ReportPage(reportPanel);
+    // The report needs the height of the window and must stay clear of the tool bar.
+    window.setPanelUnits(reportPanel, kReportPanelUnits, kReportPanelTop);
     m_copy = new CopyPage(display->findChild<QWidget *>(QStringLiteral("picCopy")));
 
     CopyPage::Outlets outlets;

@@ -1,0 +1,89 @@
+#include "groupfixture.h"
+#include "scriptedprompts.h"
+
+#include "listwright/drivewindow.h"
+#include "listwright/listwrightapp.h"
+#include "listwright/masterlistwindow.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace GroupFixture;
+
+namespace {
+
+class NoDrives : public DriveProvider
+{
+public:
+    QList<RemovableDrive> removableDrives() override { return {}; }
+};
+
+} // namespace
+
+class TestListwrightApp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void constructionMode_data();
+    void constructionMode();
+    void editListsOpensTheGroups();
+    void missingHelpPageIsReported();
+};
+
+void TestListwrightApp::constructionMode_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("expected");
+    QTest::addRow("none") << QStringList{"Listwright"} << false;
+    QTest::addRow("FABRICATE") << QStringList{"Listwright", "FABRICATE"} << true;
+    QTest::addRow("lower case") << QStringList{"Listwright", "fabricate"} << false;
+    QTest::addRow("more words") << QStringList{"Listwright", "FABRICATE", "X"} << false;
+}
+
+void TestListwrightApp::constructionMode()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, expected);
+    QCOMPARE(ListwrightApp::isConstructionMode(arguments), expected);
+}
+
+void TestListwrightApp::editListsOpensTheGroups()
+{
+    QTemporaryDir program;
+    QVERIFY(QDir(program.path()).mkpath(QStringLiteral("words")));
+    QVERIFY(write(program.filePath(QStringLiteral("words/words001.dat")), file("Preprogrammed", {"cat"})));
+    QVERIFY(write(program.filePath(QStringLiteral("words/words101.dat")), file("Spelling", {"dog"})));
+    QVERIFY(write(program.filePath(QStringLiteral("TANDORIX.INI")), "[Quorvane Software]\r\n"));
+    NoDrives drives;
+    ScriptedPrompts prompts;
+    ListwrightApp app(program.path(), false, drives, prompts);
+    QCOMPARE(app.wordsFolder(), program.filePath(QStringLiteral("words/")));
+    QVERIFY(app.start());
+
+    QTest::mouseClick(app.driveWindow()->findChild<QPushButton *>(QStringLiteral("OKButton")), Qt::LeftButton);
+
+    QVERIFY(app.mainWindow());
+    QVERIFY(app.mainWindow()->isVisible());
+    QVERIFY(!app.mainWindow()->isEditing());
+    QCOMPARE(app.mainWindow()->findChild<QComboBox *>(QStringLiteral("cboGroup"))->count(), 2);
+    QTRY_VERIFY(app.driveWindow()->isHidden());
+    QVERIFY(prompts.shown.isEmpty());
+}
+
+void TestListwrightApp::missingHelpPageIsReported()
+{
+    QTemporaryDir program;
+    NoDrives drives;
+    ScriptedPrompts prompts;
+    ListwrightApp app(program.path(), false, drives, prompts);
+    app.showHelp();
+    QCOMPARE(prompts.shownTexts(), QStringList{"Could not display Help: Error: File not found.  Couldn't Execute!"});
+    QCOMPARE(prompts.shown.first().icon, EditorPrompts::Icon::Warning);
+}
+
+QTEST_MAIN(TestListwrightApp)
+#include "tst_listwrightapp.moc"

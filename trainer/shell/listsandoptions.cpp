@@ -1,0 +1,169 @@
+#include "trainer/shell/listsandoptions.h"
+
+#include "common/studentfolder.h"
+#include "trainer/engine/errorsink.h"
+#include "trainer/engine/flashdisplay.h"
+#include "trainer/lists/listeditorpanel.h"
+#include "trainer/shell/mainwindow.h"
+#include "trainer/shell/prompter.h"
+#include "trainer/shell/reportandcopy.h"
+#include "trainer/shell/session.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+// The flash measure of the editor: the plain text style, the last the flash falls back to,
+// so that every item the editor accepts can be shown.
+constexpr int kMeasureStyle = 1;
+} // namespace
+
+ListsAndOptions::ListsAndOptions(MainWindow &window, ErrorSink &errors)
+    : QObject(&window), m_window(window), m_errors(errors)
+{
+    Session &session = window.session();
+    m_audio = std::make_unique<ListAudio>(session.folders.audio, session.folders.work);
+    m_audio->setMessageSink([this](const QString &text, const QString &title) { m_window.prompter().warn(title, text); });
+
+    m_activity = new ActivityPage(control("picProgram"), control("fraProgHelp"), session.options, session.step,
+                                  session.activityCode, this);
+    m_lists = new ListPages(control("picList"), control("picEdit"), *m_audio, session.options, this);
+
+    OptionPanels &panels = m_activity->panels();
+    panels.setUpdateFlag(&session.updateFlag);
+    panels.setSaver([&session] { return session.optionsFile ? session.optionsFile->save(session.options) : QString(); });
+    panels.setMessageSink([this](const QString &text) { m_window.prompter().warn(QLatin1String(kAttentionTitle), text); });
+    connect(&panels, &OptionPanels::listRequested, this, [this] { m_lists->showListSelection(); });
+
+    ActivityPage::Outlets a;
+    a.list = [this] {
+        const CurrentList &c = m_lists->current();
+        return ActivityPage::ListFacts{c.type, c.audio, c.caption};
+    };
+    a.prepareWindow = [this, &session] {
+        m_window.display()->repaintBackground();
+        if (m_window.hooks().showPointsToday)
+            m_window.hooks().showPointsToday(session);
+        if (QWidget *stop = control("cmdCancel"))
+            stop->hide();
+        m_lists->setEditCopyShown(session.activityCode == Activity::Recite || session.activityCode == Activity::Spelling);
+    };
+    a.showPage = [this] {
+        control("picProgram")->show();
+        control("fraProgHelp")->show();
+        control("picList")->hide();
+    };
+    m_activity->setOutlets(std::move(a));
+
+    ListPages::Outlets l;
+    l.setStatusMessage = [this](const QString &text) { return m_window.setStatusMessage(text); };
+    l.reportErrors = [this](const Outcome &outcome) { reportOutcome(outcome); };
+    l.confirm = [this](const QString &question) {
+        return m_window.prompter().confirm(question, QPoint(m_window.width() / 3, m_window.height() / 3));
+    };
+    l.message = [this](ListPages::Icon icon, const QString &text) {
+        if (icon == ListPages::Icon::Information)
+            m_window.prompter().inform(QLatin1String(kAttentionTitle), text);
+        else
+            m_window.prompter().warn(QLatin1String(kAttentionTitle), text);
+    };
+    l.fatal = [this] { emit m_window.shutDownRequested(); };
+    l.hideActivityPage = [this] {
+        control("picProgram")->hide();
+        control("fraProgHelp")->hide();
+    };
+    l.showToolbar = [this](bool shown) { control("picToolbar")->setVisible(shown); };
+    l.listChosen = [this] { m_activity->listChosen(); };
+    l.listLoaded = [this] {
+        m_activity->refreshPanels();
+        m_activity->panels().showNoAudioNotice(m_lists->current().audioNotice);
+    };
+    l.setGoEnabled = [this](bool on) { control("cmdGo")->setEnabled(on); };
+    l.newListStarted = [this, &session] {
+        // A new list starts with the Spelling panel's Randomize on NO.
+        session.options.setValue(OptionTable::SpellingRandomize, 0);
+        m_activity->refreshPanels();
+    };
+    l.itemWidth = [this](const QString &item) { return m_window.display()->textWidth(item, kMeasureStyle); };
+    m_lists->setOutlets(std::move(l));
+
+    connectHooks();
+}
+
+ListsAndOptions::~ListsAndOptions() = default;
+
+QWidget *ListsAndOptions::control(const char *name) const
+{
+    return m_window.findChild<QWidget *>(QLatin1String(name));
+}
+
+void ListsAndOptions::reportOutcome(const Outcome &outcome)
+{
+    for (const ErrorText &e : outcome.errors())
+        m_errors.report(e.text, e.systemError);
+}
+
+void ListsAndOptions::connectHooks()
+{
+    ShellHooks &h = m_window.hooks();
+    h.enterStep = [this] { m_activity->enterStep(); };
+    h.nextStep = [this] { m_activity->nextStep(); };
+    h.previousStep = [this] { m_activity->previousStep(); };
+    h.showListSelection = [this] { m_lists->showListSelection(); };
+    h.cycleOption = [this](int option) {
+        // Key 4 cycles Randomize Flash of whichever panel is on screen.
+        m_activity->panels().cycleOption(option);
+        if (option == OptionTable::ReciteRandomize)
+            m_activity->panels().cycleOption(OptionTable::SpellingRandomize);
+    };
+    h.buildCatalogue = [this] {
+        // Start-up has fixed the folders by now.
+        const ProgramFolders &folders = m_window.session().folders;
+        m_audio->setFolders(folders.audio, folders.work);
+        m_lists->setWordsFolder(folders.words);
+        m_lists->buildCatalogue();
+    };
+    h.setOwnGroupEntry = [this](Session &s) {
+        m_lists->startSession(s.studentFolder, s.studentName, StudentFolder::preferences(s.studentFolder), nullptr);
+    };
+    h.loadCurrentList = [this](Session &s) {
+        m_lists->startSession(s.studentFolder, s.studentName, s.studentIni, s.optionsFile.get());
+        return m_lists->loadRememberedList();
+    };
+    h.clearAudio = [this] {
+        if (m_lists->current().audio)
+            m_audio->cleanUp();
+    };
+}
+
+std::optional<RunList> ListsAndOptions::readListForRun()
+{
+    if (!m_lists->loadCurrentList(true))
+        return std::nullopt;
+    const CurrentList &c = m_lists->current();
+    return RunList{c.type, c.items, c.audio};
+}
+
+ExerciseController::Lists ListsAndOptions::forExercises()
+{
+    ExerciseController::Lists l;
+    l.readAgain = [this] { return readListForRun(); };
+    l.listNumber = [this] { return m_lists->current().number; };
+    l.play = [this](const QString &path, bool wait) { m_player.play(path, wait); };
+    l.recordingPath = [this](int itemIndex) { return m_audio->recordingPath(itemIndex); };
+    l.signalSoundPath = [this] { return m_audio->signalSoundPath(); };
+    return l;
+}
+
+void ListsAndOptions::attach(ReportAndCopy &reportAndCopy)
+{
+    ListPages::Outlets o = m_lists->outlets();
+    o.copyRequested = [this, &reportAndCopy] {
+        QList<CopyPage::Entry> entries;
+        for (const ListMenuEntry &e : m_lists->menu().entries)
+            entries.append(CopyPage::Entry{e.caption, e.number});
+        reportAndCopy.copyButton(entries);
+    };
+    m_lists->setOutlets(std::move(o));
+    m_activity->panels().setChangeGate([&reportAndCopy] { return reportAndCopy.optionChangeAllowed(); });
+}

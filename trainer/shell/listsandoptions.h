@@ -1,0 +1,52 @@
+#pragma once
+// Puts the list pages, the activity page with its option panels and steps, and the list
+// audio into the main window: fills picProgram, fraProgHelp, picList and picEdit, and
+// serves the window's calls for steps, list selection, option shortcuts and sign-in.
+#include "trainer/engine/activitypage.h"
+#include "trainer/engine/listaudio.h"
+#include "trainer/engine/waveplayer.h"
+#include "trainer/engine/runsettings.h"
+#include "trainer/lists/listpages.h"
+#include "trainer/shell/exercisecontroller.h"
+
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+class ErrorSink;
+class MainWindow;
+class ReportAndCopy;
+
+class ListsAndOptions : public QObject
+{
+    Q_OBJECT
+public:
+    ListsAndOptions(MainWindow &window, ErrorSink &errors);
+    ~ListsAndOptions() override;
+
+    ActivityPage &activityPage() { return *m_activity; }
+    ListPages &listPages() { return *m_lists; }
+    ListAudio &audio() { return *m_audio; }
+    WavePlayer &player() { return m_player; }
+
+    // The current list read again at the start of a run, with its recordings; nothing
+    // after a failure, which has been reported.
+    std::optional<RunList> readListForRun();
+    // The list page's Copy button enters copy mode, and option changes ask the options gate.
+    void attach(ReportAndCopy &reportAndCopy);
+    // What a flash run takes from the lists and the audio.
+    ExerciseController::Lists forExercises();
+
+private:
+    void connectHooks();
+    void reportOutcome(const Outcome &outcome);
+    QWidget *control(const char *name) const;
+
+    MainWindow &m_window;
+    ErrorSink &m_errors;
+    std::unique_ptr<ListAudio> m_audio;
+    WavePlayer m_player;
+    ActivityPage *m_activity = nullptr;
+    ListPages *m_lists = nullptr;
+};
