@@ -119,6 +119,9 @@ FrmYNQ::FrmYNQ(QWidget *parent) : QDialog(parent)
     setModal(true);
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("lblMsg"));
+    m_message->setAlignment(Qt::AlignCenter);
+    m_message->setWordWrap(true);
+    setMinimumWidth(360);
     auto *buttons = new QHBoxLayout;
     const QString captions[] = {QStringLiteral("Make More"), QStringLiteral("Exit"), QStringLiteral("Main Window")};
     for (int i = 0; i < 3; ++i) {

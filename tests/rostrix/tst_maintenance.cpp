@@ -12,6 +12,7 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(Ui::Answer)
+Q_DECLARE_METATYPE(StoreType)
 
 using Fixture::readFile;
 using Fixture::snapshot;
@@ -268,6 +269,46 @@ private slots:
         const QString inFile = state.settings.read(QStringLiteral("OptionLockingPassword"));
         QCOMPARE(inFile, change == Ui::Answer::Yes ? stored : QString());
         QCOMPARE(QFileInfo::exists(state.settings.fileName()), change == Ui::Answer::Yes);
+    }
+
+    void introText_data()
+    {
+        QTest::addColumn<QString>("commandLine");
+        QTest::addColumn<StoreType>("type");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("own start") << QString() << StoreType::Local
+                                   << QStringLiteral("Student Disks and Folders made with this program work with all "
+                                                     "Quorvane\u00ae programs.");
+        QTest::addRow("installer, folders") << QStringLiteral("SETUP") << StoreType::Network
+                                            << QStringLiteral("Please make a student folder for each student.");
+        QTest::addRow("installer, disks") << QStringLiteral("SETUP /S") << StoreType::Floppy
+                                          << QStringLiteral("Please make a student disk for each student.");
+    }
+    void introText()
+    {
+        QFETCH(QString, commandLine);
+        QFETCH(StoreType, type);
+        RecordsState state = folderStorage();
+        state.commandLine = commandLine;
+        state.storeType = type;
+        Form1 window(state);
+        QTEST(window.findChild<QLabel *>(QStringLiteral("Label1"))->text(), "text");
+    }
+
+    // "Exit" in the result dialog ends the program: the main window closes.
+    void exitAfterMaking()
+    {
+        RecordsState state = folderStorage();
+        ScriptedUi ui;
+        ui.students << ScriptedUi::entry(QStringLiteral("Ann"), QStringLiteral("ANN"));
+        ui.results << Ui::ResultChoice::Exit;
+        RecordsController c = controller(state, ui);
+        Form1 window(state);
+        window.setController(&c);
+        window.show();
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("cmdMakeDisk")), Qt::LeftButton);
+        QVERIFY(!window.isVisible());
+        QVERIFY(QFileInfo::exists(m_ann + QStringLiteral("/REPORT")));
     }
 
     // The main window's texts follow the storage type, and "Allow Erase" carries a check
