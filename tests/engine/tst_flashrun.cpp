@@ -30,6 +30,7 @@ private slots:
     void allRightAtOnce();
     void reviewOfMissedItems_data();
     void reviewOfMissedItems();
+    void reviewAfterShuffledPassesShowsTheMissedItem();
     void reciteRecord();
     void countsBeyondAByteAreStoredAtTheLimit();
     void failedWriteEndsWithoutReview();
@@ -464,6 +465,30 @@ void TestFlashRun::reviewOfMissedItems()
     rig.run.resultKey();
     QVERIFY(!rig.run.isReview());
     QVERIFY(!rig.host.runPage);
+}
+
+// Each pass has its own order: the review still brings back the item that was missed,
+// whatever place it had.
+void TestFlashRun::reviewAfterShuffledPassesShowsTheMissedItem()
+{
+    for (quint64 seed = 1; seed <= 10; ++seed) {
+        RunRig rig(seed);
+        rig.spelling(10, 10, 1, RunRig::words(6));
+        rig.host.runSettings.randomize = true;
+        rig.host.runSettings.repeat = 1;
+        rig.run.start();
+        int asked = 0;
+        rig.answerAll([&](const QString &expected) {
+            return expected == u"w2" && asked++ < 2 ? QStringLiteral("x") : expected;
+        });
+        QCOMPARE(rig.run.resultState(), 1);
+        QCOMPARE(rig.run.missMap(), QStringLiteral("  *   "));
+        rig.surface.calls.clear();
+        rig.run.resultKey();
+        rig.answerAll([](const QString &expected) { return expected; });
+        QCOMPARE(rig.surface.flashed(), Strings{"w2"});
+        QCOMPARE(rig.host.records.last().scoreTotal, -1);
+    }
 }
 
 void TestFlashRun::reciteRecord()

@@ -245,7 +245,8 @@ void FlashRun::chooseItem()
         shown = 2 * m_position;
         expected = shown + 1;
     }
-    if (m_settings.randomize) {
+    // A review walks the miss map, which names items (pairs in TEST mode), not places.
+    if (m_settings.randomize && !m_review) {
         shown = m_order.value(shown, shown);
         expected = m_order.value(expected, expected);
     }
@@ -257,6 +258,17 @@ void FlashRun::chooseItem()
     });
     m_shown = fitted.text;
     m_shownCode = fitted.code;
+}
+
+// The miss map marks the item (in TEST mode the pair) shown at the current place, so that
+// a run whose passes each have their own order reviews the items that were missed.
+int FlashRun::missedUnit() const
+{
+    if (!m_settings.randomize || m_review)
+        return m_position;
+    if (m_testMode)
+        return qBound(0, m_order.value(2 * m_position, 2 * m_position) / 2, m_n - 1);
+    return qBound(0, m_order.value(m_position, m_position), m_n - 1);
 }
 
 void FlashRun::drawItem()
@@ -378,7 +390,7 @@ bool FlashRun::advance()
     }
     if (m_position < m_n) {
         if (m_attempts > 0)
-            m_missMap[m_position] = kMissed;
+            m_missMap[missedUnit()] = kMissed;
         else
             ++m_correct;
     }

@@ -103,6 +103,7 @@ private:
     bool showResults();
 
     void chooseItem();
+    int missedUnit() const;
     void drawItem();
     void buildOrder();
     void resetPass();
