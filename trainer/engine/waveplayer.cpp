@@ -3,10 +3,32 @@
 #include "trainer/engine/listaudio.h"
 
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
+
+namespace {
+
+// How long a wave file plays, from the byte rate in its header, plus a second of slack;
+// the full bound when the header cannot tell.
+int waitBound(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return WavePlayer::kWaitBoundMs;
+    const QByteArray head = f.read(32);
+    if (head.size() < 32 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
+        return WavePlayer::kWaitBoundMs;
+    const quint32 byteRate = quint8(head[28]) | quint8(head[29]) << 8 | quint8(head[30]) << 16 | quint32(quint8(head[31])) << 24;
+    if (byteRate == 0)
+        return WavePlayer::kWaitBoundMs;
+    const qint64 ms = f.size() * 1000 / byteRate + 1000;
+    return int(qMin<qint64>(ms, WavePlayer::kWaitBoundMs));
+}
+
+} // namespace
 
 WavePlayer::WavePlayer(QObject *parent)
     : QObject(parent)
@@ -51,6 +73,6 @@ void WavePlayer::play(const QString &path, bool wait)
     }
     if (m_effect->status() == QSoundEffect::Error)
         return;
-    bound.start(kWaitBoundMs);
+    bound.start(waitBound(file));
     loop.exec();
 }

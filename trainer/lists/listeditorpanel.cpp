@@ -84,6 +84,10 @@ ListEditorPanel::ListEditorPanel(Program program, QWidget *parent)
     m_warning = new QLabel(QString::fromLatin1(program == Program::Trainer ? kTrainerWarning : kMasterWarning), this);
     m_warning->setObjectName(QStringLiteral("lblWarning"));
     m_warning->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    // The warning keeps its place while hidden, so the boxes below do not jump.
+    QSizePolicy keepPlace = m_warning->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    m_warning->setSizePolicy(keepPlace);
     m_warning->hide();
     outer->addWidget(m_warning);
 
