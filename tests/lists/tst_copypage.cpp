@@ -76,6 +76,9 @@ private slots:
         child<QPushButton>("cmdCopyList")->click();
         QCOMPARE(messages, QStringList{"Attention|No lists selected to copy."});
         QVERIFY(folders.isEmpty());
+        // Enter in the list presses Copy as well.
+        QTest::keyClick(child<QListWidget>("lstLists"), Qt::Key_Return);
+        QCOMPARE(messages.size(), 2);
 
         clickEntry(1);
         clickEntry(0);

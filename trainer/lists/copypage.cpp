@@ -125,10 +125,17 @@ bool CopyPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_step3 && event->type() == QEvent::MouseButtonPress && !m_password->isHidden())
         m_password->setFocus();
-    if (watched == m_lists && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space && m_lists->currentItem()) {
-        toggle(m_lists->currentItem());
-        return true;
+    if (watched == m_lists && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Space && m_lists->currentItem()) {
+            toggle(m_lists->currentItem());
+            return true;
+        }
+        // Copy is the page's default button.
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            copyLists();
+            return true;
+        }
     }
     return QObject::eventFilter(watched, event);
 }
