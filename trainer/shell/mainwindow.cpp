@@ -48,6 +48,7 @@ constexpr double kPasswordWidth = 100;
 constexpr double kAnswerBoxHeight = 10;
 constexpr double kStatusPanelUnits = 80;
 constexpr double kStopBottomGap = 10;
+constexpr double kSmallestToolbarPoints = 7;
 
 const char *const kMenuEntries[] = {"Recite", "Spelling", "Vavera Duzivod", "Report!"};
 
@@ -182,6 +183,7 @@ void MainWindow::buildToolbar()
     m_toolbar->setAutoFillBackground(true);
     m_toolbar->setFrameShape(QFrame::StyledPanel);
     auto *v = new QVBoxLayout(m_toolbar);
+    v->setContentsMargins(4, 4, 4, 4);
 
     m_menuHeading = new QLabel(QStringLiteral("Menu"), m_toolbar);
     m_menuHeading->setObjectName(QStringLiteral("Label3"));
@@ -327,7 +329,24 @@ void MainWindow::placePanels()
 
 void MainWindow::layoutSurface()
 {
-    const int toolbarWidth = std::max(pixelsX(kToolbarUnits), m_toolbar->sizeHint().width());
+    // The tool bar keeps its width in units (centred texts move right by it); its font
+    // shrinks until the longest caption fits.
+    const int toolbarWidth = pixelsX(kToolbarUnits);
+    const auto setToolbarPoints = [this](double points) {
+        // Compact buttons, so the captions fit the narrow bar on an 800-pixel screen.
+        m_toolbar->setStyleSheet(QStringLiteral("* { font-size: %1pt; } QPushButton { padding: 3px 2px; }")
+                                     .arg(points));
+        int widest = 0;
+        for (const QPushButton *b : m_toolbar->findChildren<QPushButton *>()) {
+            b->ensurePolished();
+            widest = std::max(widest, b->sizeHint().width());
+        }
+        const QMargins margins = m_toolbar->layout()->contentsMargins();
+        return widest + margins.left() + margins.right() + 2 * m_toolbar->frameWidth();
+    };
+    double points = QApplication::font().pointSizeF();
+    while (setToolbarPoints(points) > toolbarWidth && points > kSmallestToolbarPoints)
+        points -= 0.5;
     m_toolbar->setGeometry(0, 0, toolbarWidth, m_display->height());
     m_txt->setFixedHeight(std::max(pixelsY(kAnswerBoxHeight), m_txt->minimumSizeHint().height()));
     const QSize stop = m_stop->sizeHint();

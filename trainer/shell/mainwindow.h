@@ -57,7 +57,7 @@ class MainWindow : public QWidget
     Q_OBJECT
 public:
     static constexpr int kPasswordLength = 8;
-    static constexpr double kToolbarUnits = 64;
+    static constexpr double kToolbarUnits = 60;
 
     MainWindow(Session &session, TickSource &ticks, QWidget *parent = nullptr);
     ~MainWindow() override;
