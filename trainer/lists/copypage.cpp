@@ -45,12 +45,13 @@ CopyPage::CopyPage(QWidget *panel, Outlets outlets) : QObject(panel), m_panel(pa
 
     auto *layout = new QGridLayout(panel);
     layout->addWidget(step1, 0, 0);
-    layout->addWidget(m_lists, 0, 1, 5, 1);
+    layout->addWidget(m_lists, 0, 1, 7, 1);
     layout->addWidget(m_step3, 1, 0);
     layout->addWidget(m_password, 2, 0);
     layout->addWidget(m_copy, 3, 0);
-    layout->addWidget(finishedLabel, 4, 0, Qt::AlignBottom);
-    layout->addWidget(m_finished, 5, 0);
+    layout->setRowStretch(4, 1);
+    layout->addWidget(finishedLabel, 5, 0);
+    layout->addWidget(m_finished, 6, 0);
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 2);
 }
