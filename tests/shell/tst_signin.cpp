@@ -47,6 +47,7 @@ private slots:
     void nextStudent_data();
     void nextStudent();
     void missingFontEndsTheProgram();
+    void goIsOnForTheNextStudentsList();
 };
 
 void TestSignIn::refusals_data()
@@ -219,6 +220,36 @@ void TestSignIn::missingFontEndsTheProgram()
     QCOMPARE(f.start(), Drillo::Started::FontFailed);
     QCOMPARE(f.prompter.warnings, QStringList{"Can't create font!"});
     QVERIFY(f.drillo->shutDownDone());
+}
+
+void TestSignIn::goIsOnForTheNextStudentsList()
+{
+    DrilloFixture f;
+    f.addStudent(QStringLiteral("EMPTY"), QStringLiteral("No Lists"));
+    const QString folder = f.addStudent(QStringLiteral("OWN"), QStringLiteral("Has Lists"));
+    // One list of the student's own, remembered as the current one.
+    QFile lists(folder + QStringLiteral("/KLXW.DAT"));
+    QVERIFY(lists.open(QIODevice::WriteOnly));
+    lists.write(QByteArray("~Mine\tcat\tdog").leftJustified(1024, ' ') + QByteArray(49 * 1024, ' '));
+    lists.close();
+    IniFile(folder + QStringLiteral("/Student.ini"), QStringLiteral("Vantor Software"))
+        .write(QStringLiteral("List Number"), QStringLiteral("0.1"));
+    QCOMPARE(f.start(), Drillo::Started::Running);
+    Drillo &d = *f.drillo;
+    auto *go = child<QPushButton>(d, "cmdGo");
+
+    typePassword(d, QStringLiteral("EMPTY"));
+    QVERIFY(d.session().signedIn);
+    d.window().hooks().showListSelection();
+    QVERIFY(!go->isEnabled()); // an empty own group leaves nothing to run
+
+    f.prompter.answer = true;
+    child<QPushButton>(d, "cmdNewStudent")->click();
+    typePassword(d, QStringLiteral("OWN"));
+    QVERIFY(d.session().signedIn);
+    QCOMPARE(d.session().studentName, QStringLiteral("Has Lists"));
+    QVERIFY(child(d, "picProgram")->isVisible());
+    QVERIFY(go->isEnabled());
 }
 
 QTEST_MAIN(TestSignIn)

@@ -176,6 +176,10 @@ bool ListPages::loadRememberedList()
     if (!ok)
         m_catalogue.selectIndex(1);
     syncGroupBox();
+    // Go may still be off from the list page of the student before, whose own group was
+    // empty; the list just loaded is this student's, so Go starts on as at program start.
+    if (m_out.setGoEnabled)
+        m_out.setGoEnabled(true);
     return ok;
 }
 
