@@ -57,7 +57,7 @@ private slots:
         m_dir.~QTemporaryDir();
         new (&m_dir) QTemporaryDir();
         m_audio = m_dir.path() + QStringLiteral("/audio/");
-        m_work = m_dir.path() + QStringLiteral("/work/");
+        m_work = m_dir.path() + QStringLiteral("/scratch/");
         QDir().mkpath(m_audio);
         QDir().mkpath(temp());
         m_messages.clear();

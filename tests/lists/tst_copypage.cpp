@@ -27,7 +27,7 @@ class TestCopyPage : public QObject
         return panel->findChild<T *>(QString::fromLatin1(name));
     }
     QString store() const { return dir.path() + QStringLiteral("/store/"); }
-    QString work() const { return dir.path() + QStringLiteral("/work/"); }
+    QString work() const { return dir.path() + QStringLiteral("/scratch/"); }
     bool enter(StoreType type, const QString &path)
     {
         return page->enter({{QStringLiteral("1. Given ..."), 1}, {QStringLiteral("4. Cities"), 4}},
