@@ -30,6 +30,7 @@ private slots:
     void confirmKeys_data();
     void confirmKeys();
     void confirmClosedByFrameIsNo();
+    void confirmGivesTheKeysBack();
     void inputUpperCasesAndLimits();
     void inputCtrlCCancels();
     void placeDialog_data();
@@ -73,6 +74,20 @@ void TestDialogs::confirmClosedByFrameIsNo()
     QVERIFY(dialog.AreYouSure(QStringLiteral("First?"), QPoint()));
     whenShown([](QWidget *d) { d->close(); });
     QVERIFY(!dialog.AreYouSure(QStringLiteral("Second?"), QPoint()));
+}
+
+void TestDialogs::confirmGivesTheKeysBack()
+{
+    QWidget owner;
+    owner.show();
+    owner.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
+    AreYouSureDialog dialog(&owner);
+    for (int round = 0; round < 2; ++round) {
+        whenShown([](QWidget *d) { QTest::keyClick(d, Qt::Key_Y); });
+        QVERIFY(dialog.AreYouSure(QStringLiteral("Sure?"), QPoint()));
+        QTRY_COMPARE(QApplication::activeWindow(), &owner);
+    }
 }
 
 void TestDialogs::inputUpperCasesAndLimits()

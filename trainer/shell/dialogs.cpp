@@ -56,6 +56,10 @@ bool AreYouSureDialog::AreYouSure(const QString &question, QPoint at)
     const QWidget *owner = parentWidget();
     move(owner ? owner->geometry().topLeft() + at : at);
     exec();
+    // This dialog is kept, only hidden; its owner gets the keys back at once rather than
+    // at the next click.
+    if (QWidget *window = parentWidget())
+        window->activateWindow();
     return m_answer;
 }
 
@@ -158,6 +162,8 @@ InputDialog::Answer InputDialog::askForText(const QString &prompt, const QString
     if (const QScreen *screen = this->screen())
         move(screen->geometry().topLeft() + placeDialog(screen->size(), frameGeometry().size()));
     exec();
+    if (QWidget *window = parentWidget())
+        window->activateWindow();
     return {m_tag == QLatin1String("OK"), m_text->text().trimmed()};
 }
 
