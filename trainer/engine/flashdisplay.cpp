@@ -166,10 +166,10 @@ void FlashDisplay::drawText(double x, double row, const QString &text, int code)
 
 void FlashDisplay::showCentred(const QString &text, double row, int code)
 {
-    // With the side bar showing, the text is centred in the free area to its right.
+    // With the side bar showing, the text moves right by the bar's whole width.
     double x = 160 - textWidth(text, code) / 2;
     if (m_sideBar && m_sideBar->isVisible())
-        x += m_sideBar->width() / pixelsPerUnitX() / 2;
+        x += m_sideBar->width() / pixelsPerUnitX();
     drawText(x, row, text, code);
 }
 

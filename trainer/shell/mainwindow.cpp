@@ -364,8 +364,8 @@ void MainWindow::layoutSurface()
 void MainWindow::placeSignInControls()
 {
     // The password box and the continue button sit centred under the prompt texts,
-    // which are centred in the area right of the tool bar.
-    const double centre = 160 + toolbarUnits() / 2;
+    // which move right with the tool bar.
+    const double centre = 160 + toolbarUnits();
     const int width = pixelsX(kPasswordWidth);
     const int height = m_txt->height();
     m_txt->setGeometry(pixelsX(centre) - width / 2, pixelsY(kPasswordRow), width, height);
