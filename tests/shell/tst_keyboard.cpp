@@ -179,6 +179,8 @@ void TestKeyboard::goKeyOnTheActivityPage()
     QList<int> cycled;
     d.window().hooks().startExercise = [&] { ++started; };
     d.window().hooks().cycleOption = [&](int option) { cycled.append(option); };
+    int listPages = 0;
+    d.window().hooks().showListSelection = [&] { ++listPages; };
     QVERIFY(activate(d));
     QTest::keyClicks(child(d, "txt"), QStringLiteral("ABC"));
     QTest::keyClick(child(d, "txt"), Qt::Key_Return);
@@ -188,6 +190,8 @@ void TestKeyboard::goKeyOnTheActivityPage()
     QTest::keyClick(menu, Qt::Key_G); // no activity page: nothing
     QCOMPARE(started, 0);
     child(d, "picProgram")->show();
+    QTest::keyClick(menu, Qt::Key_1); // seen once by the window, though the menu has the focus
+    QCOMPARE(listPages, 1);
     QTest::keyClicks(menu, QStringLiteral("467"));
     QCOMPARE(cycled, (QList<int>{3, 9, 10}));
     QTest::keyClick(menu, Qt::Key_4, Qt::KeypadModifier); // the keypad's digits are no shortcuts

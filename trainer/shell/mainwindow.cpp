@@ -94,8 +94,6 @@ MainWindow::MainWindow(Session &session, TickSource &ticks, QWidget *parent)
             m_menuScroll->show();
         else if (now != m_menuScroll)
             m_menuScroll->hide();
-    // The menu is as tall as its entries.
-    m_menu->setFixedHeight(m_menu->sizeHintForRow(0) * (m_menu->count() + 1) + 2 * m_menu->frameWidth());
     });
 }
 
@@ -198,7 +196,8 @@ void MainWindow::buildToolbar()
         m_menu->addItem(text(entry));
     m_menu->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_menu->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_menu->installEventFilter(this);
+    // Keys reach the window through its application-wide filter; a second filter on the
+    // menu would route them twice. The viewport's filter only notes mouse presses.
     m_menu->viewport()->installEventFilter(this);
     m_menuHeading->setBuddy(m_menu);
 
@@ -623,8 +622,6 @@ bool MainWindow::routeKey(QKeyEvent *event)
     case Qt::Key_Enter:
         m_dummy->setFocus();
         m_menuScroll->hide();
-    // The menu is as tall as its entries.
-    m_menu->setFixedHeight(m_menu->sizeHintForRow(0) * (m_menu->count() + 1) + 2 * m_menu->frameWidth());
         if (m_txt->isVisible()) {
             if (m_hooks.answerEntered)
                 m_hooks.answerEntered(m_txt->text().trimmed());
