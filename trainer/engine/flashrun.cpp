@@ -314,12 +314,7 @@ void FlashRun::showItem()
         m_ticking = true;
         return;
     }
-    drawItem();
-    setCountdown(m_flashTicks);
-    if (m_flashTicks == 0)
-        pressAnyKey();
-    else
-        m_ticking = true;
+    showForFlashTime();
 }
 
 void FlashRun::afterFlashSpelling()
@@ -346,6 +341,17 @@ void FlashRun::afterFlashSpelling()
     }
 }
 
+// Draws the chosen item and counts its flash time; a flash time of 0 waits for a key.
+void FlashRun::showForFlashTime()
+{
+    drawItem();
+    setCountdown(m_flashTicks);
+    if (m_flashTicks == 0)
+        pressAnyKey();
+    else
+        m_ticking = true;
+}
+
 void FlashRun::flash()
 {
     chooseItem();
@@ -355,12 +361,7 @@ void FlashRun::flash()
         m_ticking = true;
         return;
     }
-    drawItem();
-    setCountdown(m_flashTicks);
-    if (m_flashTicks == 0)
-        pressAnyKey();
-    else
-        m_ticking = true;
+    showForFlashTime();
 }
 
 void FlashRun::afterFlashRecite()

@@ -105,6 +105,7 @@ private:
     void chooseItem();
     int missedUnit() const;
     void drawItem();
+    void showForFlashTime();
     void buildOrder();
     void resetPass();
     void pressAnyKey();
