@@ -49,18 +49,21 @@ void setHidden(const QString &path, bool hidden)
 #endif
 }
 
-// Reads the first `size` bytes of a file, then writes them back at its start after
-// `change` edited them; a shorter file is filled up with spaces first.
+// Reads the first `size` bytes of a file, lets `change` edit them, and writes back only the
+// bytes the file already had: a shorter file keeps its length, so a report that holds just
+// its header never gains a partial record.
 FileStatus rewriteStart(const QString &path, int size, const std::function<void(QByteArray &)> &change)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
         return FileStatus::failed(file.errorString());
-    QByteArray head = file.read(size);
-    if (head.size() < size)
-        head.append(QByteArray(size - head.size(), ' '));
-    change(head);
-    if (!file.seek(0) || file.write(head) != head.size() || !file.flush())
+    const QByteArray head = file.read(size);
+    if (head.isEmpty())
+        return FileStatus{};
+    QByteArray edited = head + QByteArray(size - head.size(), ' ');
+    change(edited);
+    edited.truncate(head.size());
+    if (!file.seek(0) || file.write(edited) != edited.size() || !file.flush())
         return FileStatus::failed(file.errorString());
     return FileStatus{};
 }

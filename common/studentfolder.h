@@ -84,7 +84,8 @@ bool prepareCalcFolder(const QString &folder);
 
 // Renames the student: bytes 8 to 23 of the identification file, then bytes 0 to 15 of
 // each report "REPORT.000" to "REPORT.009" that exists, then one line in the name-change
-// log. Stops at the first failure; files written before it keep the new name.
+// log. Only bytes a file already holds are overwritten: no file grows. Stops at the first
+// failure; files written before it keep the new name.
 FileStatus renameStudent(const QString &folder, const QString &newName, const QDateTime &when);
 
 // The stored form of a new name: cut to 16 characters, surrounding spaces removed.

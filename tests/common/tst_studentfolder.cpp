@@ -176,6 +176,8 @@ private slots:
         writeFile(folder + QStringLiteral("REPORT.000"), QByteArray("Ann Lee           ") + record);
         writeFile(folder + QStringLiteral("report.002"), QByteArray("Ann Lee           "));
         writeFile(folder + QStringLiteral("REPORT.010"), QByteArray("Ann Lee           "));
+        writeFile(folder + QStringLiteral("REPORT.003"), QByteArray("Ann Lee"));
+        writeFile(folder + QStringLiteral("REPORT.004"), QByteArray());
 
         const QDateTime when(QDate(2026, 6, 7), QTime(9, 30));
         QVERIFY(StudentFolder::renameStudent(folder, QStringLiteral("Annabel Lee-Smithson"), when).ok);
@@ -183,8 +185,10 @@ private slots:
         QCOMPARE(readFile(folder + QStringLiteral("REPORT")),
                  QByteArray("06-06-26Annabel Lee-Smit# 06-06-26              "));
         QCOMPARE(readFile(folder + QStringLiteral("REPORT.000")), QByteArray("Annabel Lee-Smit  ") + record);
-        // A header-only report grows to 24 bytes; the trainer overwrites the partial record.
-        QCOMPARE(readFile(folder + QStringLiteral("report.002")), QByteArray("Annabel Lee-Smit        "));
+        // Reports shorter than the name field keep their length: no partial record appears.
+        QCOMPARE(readFile(folder + QStringLiteral("report.002")), QByteArray("Annabel Lee-Smit  "));
+        QCOMPARE(readFile(folder + QStringLiteral("REPORT.003")), QByteArray("Annabel"));
+        QCOMPARE(readFile(folder + QStringLiteral("REPORT.004")), QByteArray());
         QCOMPARE(readFile(folder + QStringLiteral("REPORT.010")), QByteArray("Ann Lee           "));
 
         const QByteArray log = readFile(folder + QStringLiteral("log.txt"));

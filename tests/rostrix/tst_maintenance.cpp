@@ -55,7 +55,7 @@ private slots:
     }
 
     // A 20-character name is asked with all 20 and stored and logged as its first 16; a
-    // report holding only its header grows to 24 bytes.
+    // report holding only its header keeps its length.
     void renameLongName()
     {
         QByteArray longReport = QByteArray("Old Name          ") + QByteArray(18, '\x07');
@@ -77,7 +77,7 @@ private slots:
                               QStringLiteral("Name change successful.")}));
         QCOMPARE(readFile(m_ann + QStringLiteral("/REPORT")),
                  QByteArray("06-06-26Alexandra Whitmo# 06-06-26              "));
-        QCOMPARE(readFile(m_ann + QStringLiteral("/REPORT.000")), QByteArray("Alexandra Whitmo        "));
+        QCOMPARE(readFile(m_ann + QStringLiteral("/REPORT.000")), QByteArray("Alexandra Whitmo  "));
         QCOMPARE(readFile(m_ann + QStringLiteral("/REPORT.003")), QByteArray("Alexandra Whitmo").append(longReport.mid(16)));
         QCOMPARE(readFile(m_ann + QStringLiteral("/REPORT.ABC")), QByteArray("Old Name          "));
         const QByteArray log = readFile(m_ann + QStringLiteral("/log.txt"));
