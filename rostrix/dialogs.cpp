@@ -171,6 +171,7 @@ FrmInput::FrmInput(QWidget *parent) : QDialog(parent)
     m_text = new QLineEdit(this);
     m_text->setObjectName(QStringLiteral("Text1"));
     m_text->setMaxLength(12);
+    m_text->setEchoMode(QLineEdit::Password); // the settings password is a secret
     m_text->installEventFilter(this);
     connect(m_text, &QLineEdit::textEdited, this, [this](const QString &text) {
         const QString upper = text.toUpper();

@@ -60,8 +60,8 @@ public:
     explicit FrmBusy(QWidget *parent = nullptr);
 };
 
-// A single-line prompt whose box turns every letter into upper case as it is typed; at most
-// 12 characters; Ctrl+C cancels. It stands centred across, its middle at 42.5 % of the
+// A single-line password prompt whose box masks what is typed and turns every letter into
+// upper case; at most 12 characters; Ctrl+C cancels. It stands centred across, its middle at 42.5 % of the
 // screen's height.
 class FrmInput : public QDialog
 {

@@ -135,11 +135,13 @@ bool RecordsController::makeOne(const LockChoice &locks, bool &again, bool &quit
             return false;
         }
         m_ui.setBusy(false);
+        // No is the default: the student dialog just asked for Enter, and one Enter too
+        // many must not erase a student's records.
         const Ui::Answer erase = m_ui.message(
             {kBlankTitle,
              QStringLiteral("You are about to erase the Student ") + m_state.kind() + QStringLiteral(" for ") + old.name
                  + QStringLiteral(". Do you wish to continue?"),
-             Ui::Buttons::YesNo, Ui::Icon::Question});
+             Ui::Buttons::YesNo, Ui::Icon::Question, Ui::Answer::No});
         if (erase != Ui::Answer::Yes)
             return false;
         if (!disk && !m_state.allowErase) {

@@ -19,6 +19,8 @@ struct Message
     QString text;
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::Warning;
+    // The button that Enter presses; none leaves the first button the default.
+    std::optional<Answer> defaultAnswer = std::nullopt;
 };
 
 // What the student information dialog gave back.

@@ -36,6 +36,22 @@ Ui::Answer BoxMessenger::message(const Ui::Message &message)
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         break;
     }
+    if (message.defaultAnswer) {
+        switch (*message.defaultAnswer) {
+        case Ui::Answer::Ok:
+            box.setDefaultButton(QMessageBox::Ok);
+            break;
+        case Ui::Answer::Cancel:
+            box.setDefaultButton(QMessageBox::Cancel);
+            break;
+        case Ui::Answer::Yes:
+            box.setDefaultButton(QMessageBox::Yes);
+            break;
+        case Ui::Answer::No:
+            box.setDefaultButton(QMessageBox::No);
+            break;
+        }
+    }
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Ui::Answer::Yes;

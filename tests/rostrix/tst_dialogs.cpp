@@ -1,13 +1,19 @@
-// The student information dialog's checks and keys, the settings password prompt and the
-// result dialog.
+// The student information dialog's checks and keys, the settings password prompt, the
+// message boxes' default button and the result dialog.
 #include "fakes.h"
 #include "rostrix/dialogs.h"
 #include "rostrix/studententry.h"
+#include "rostrix/widgetui.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+Q_DECLARE_METATYPE(Ui::Answer)
+Q_DECLARE_METATYPE(std::optional<Ui::Answer>)
 
 class TestDialogs : public QObject
 {
@@ -134,8 +140,8 @@ private slots:
         QVERIFY(dialog.result().cancelled);
     }
 
-    // The settings password prompt upper-cases what is typed, holds 12 characters, and
-    // Ctrl+C cancels.
+    // The settings password prompt masks and upper-cases what is typed, holds 12
+    // characters, and Ctrl+C cancels.
     void passwordPrompt()
     {
         FrmInput dialog;
@@ -145,6 +151,8 @@ private slots:
         auto *text = dialog.findChild<QLineEdit *>(QStringLiteral("Text1"));
         QTest::keyClicks(text, QStringLiteral(" birch"));
         QCOMPARE(text->text(), QStringLiteral(" BIRCH"));
+        QCOMPARE(text->echoMode(), QLineEdit::Password);
+        QVERIFY(!text->displayText().contains(QStringLiteral("BIRCH"), Qt::CaseInsensitive));
         QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
         QCOMPARE(dialog.answer(), std::optional<QString>(QStringLiteral("BIRCH")));
 
@@ -155,6 +163,32 @@ private slots:
         QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.answer(), std::nullopt);
+    }
+
+    // Enter in a message box presses its default button: the one the message names, else
+    // the first.
+    void messageBoxEnter_data()
+    {
+        QTest::addColumn<std::optional<Ui::Answer>>("defaultAnswer");
+        QTest::addColumn<Ui::Answer>("answer");
+        QTest::addRow("default No") << std::optional<Ui::Answer>(Ui::Answer::No) << Ui::Answer::No;
+        QTest::addRow("no default") << std::optional<Ui::Answer>() << Ui::Answer::Yes;
+    }
+    void messageBoxEnter()
+    {
+        QFETCH(std::optional<Ui::Answer>, defaultAnswer);
+        BoxMessenger messenger;
+        QTimer::singleShot(0, this, [] {
+            if (QWidget *box = QApplication::activeModalWidget())
+                QTest::keyClick(box, Qt::Key_Return);
+        });
+        QTimer::singleShot(2000, this, [] {
+            if (QWidget *box = QApplication::activeModalWidget())
+                box->close(); // keeps a failing run from hanging
+        });
+        const Ui::Answer answer = messenger.message(
+            {QStringLiteral(" "), QStringLiteral("Erase?"), Ui::Buttons::YesNo, Ui::Icon::Question, defaultAnswer});
+        QTEST(answer, "answer");
     }
 
     void resultDialog_data()

@@ -123,6 +123,8 @@ private slots:
 
         QTEST(ui.messageTexts(), "messages");
         QCOMPARE(ui.messages.first().title, QStringLiteral(" "));
+        // Enter right after the student dialog must not erase: No is the default.
+        QCOMPARE(ui.messages.first().defaultAnswer, std::optional<Ui::Answer>(Ui::Answer::No));
         QVERIFY(!ui.busy);
         if (!changed) {
             QCOMPARE(snapshot(folder), before);
