@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, stages a runnable installation with demo data under
-# ./stage, and starts Drillo from it.
+# Installs what is missing, builds the programs, stages a runnable installation with demo
+# data under ./stage, and starts Drillo from it; the script ends when Drillo is closed.
+# Tests are built and run by ./test.sh.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j2
+# Only what the installation and its staging need (the target lists them).
+cmake --build build -j2 --target drill_stage
 stage="$PWD/stage"
 cmake --install build --prefix "$stage" >/dev/null
-# Folder storage on this computer and one demo student (kept, with its report, on reruns).
+# Folder storage on this computer and one demo student. On a rerun the storage settings
+# already in TANDORIX.INI and the demo student's folder are kept.
 build/tools/stage_demo_student "$stage" DEMO "Demo Student"
 echo "Installation staged in $stage"
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then

@@ -1,8 +1,9 @@
 // Sets up demo student records in a staged installation, the way the records program
 // does it: folder storage on this computer (its own program folder "COMMON" as the store
-// path, written to the installation's settings file) and one student folder with its
-// identification file and a started report. A student folder that already exists is kept
-// as it is, so the student's report survives a new staging.
+// path) and one student folder there with its identification file and a started report.
+// Staging again changes nothing that is already set up: storage settings already in the
+// installation's settings file (a location the teacher chose in the records program) are
+// kept, and so is an existing demo student folder with everything the student has done.
 //
 //   stage_demo_student <installation folder> [password] [student name]
 #include "common/pathnames.h"
@@ -14,6 +15,8 @@
 #include <QDate>
 #include <QDir>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace {
 
@@ -47,17 +50,25 @@ int main(int argc, char **argv)
     const QString recordsFolder = PathNames::resolve(installation, QStringLiteral("COMMON"));
     if (!QDir().mkpath(recordsFolder))
         return fail(recordsFolder, QStringLiteral("cannot make the folder"));
-    IniFile settings;
-    readStorageSettings(settings, recordsFolder, true);
-    const QString storePath = PathNames::withSeparator(recordsFolder);
-    if (!writeStorageSettings(settings, StoreType::Local, storePath))
-        return fail(settings.fileName(), QStringLiteral("cannot write the storage settings"));
-    const StorageSettings storage = readStorageSettings(settings, recordsFolder, true);
-    if (!storage.complete)
-        return fail(settings.fileName(), QStringLiteral("storage settings did not read back"));
+    StorageSettings thisComputer;
+    thisComputer.type = StoreType::Local;
+    thisComputer.path = PathNames::withSeparator(recordsFolder);
+    thisComputer.complete = true;
 
-    const QString folder = StudentFolder::locate(storage, password);
     QTextStream out(stdout);
+    IniFile settings;
+    const StorageSettings chosen = readStorageSettings(settings, recordsFolder, true);
+    if (!chosen.complete) {
+        if (!writeStorageSettings(settings, thisComputer.type, thisComputer.path))
+            return fail(settings.fileName(), QStringLiteral("cannot write the storage settings"));
+        if (!readStorageSettings(settings, recordsFolder, true).complete)
+            return fail(settings.fileName(), QStringLiteral("storage settings did not read back"));
+    } else if (chosen.type != thisComputer.type || chosen.path != thisComputer.path) {
+        out << "Storage settings kept: " << storeTypeText(chosen.type) << ' ' << chosen.path
+            << " (the demo student signs in when the records are on this computer)\n";
+    }
+
+    const QString folder = StudentFolder::locate(thisComputer, password);
     if (StudentFolder::isStudentFolder(folder)) {
         out << "Demo student kept: password " << password << " in " << folder << '\n';
         return 0;
