@@ -62,6 +62,7 @@ Drillo::Drillo(Setup setup)
     if (m_setup.prompter)
         m_window->setPrompter(m_setup.prompter);
     m_window->setErrorSink(&m_errors);
+    m_window->setDocumentSystem(m_setup.documents);
     m_lists = new ListsAndOptions(*m_window, m_errors);
     m_reportAndCopy = new ReportAndCopy(*m_window, *m_waiter, m_errors);
     m_lists->attach(*m_reportAndCopy);

@@ -3,6 +3,7 @@
 // reporter and the flash font, runs the start-up sequence and the orderly shut-down.
 #include "trainer/engine/eventloopwaiter.h"
 #include "trainer/engine/ticksource.h"
+#include "trainer/shell/documentopener.h"
 #include "trainer/shell/errorreporter.h"
 #include "trainer/shell/flashfont.h"
 #include "trainer/shell/session.h"
@@ -40,6 +41,8 @@ public:
         // Tests replace the clock and the dialogs.
         Waiter *waiter = nullptr;
         Prompter *prompter = nullptr;
+        // How help pages are opened; unset calls are the system's own.
+        DocumentOpener::System documents;
     };
 
     explicit Drillo(Setup setup);

@@ -500,7 +500,7 @@ void MainWindow::exitProgram()
 void MainWindow::instructions()
 {
     const QString page = PathNames::resolve(m_session.folders.program, text(ShellTexts::kHelpPage));
-    const QString error = DocumentOpener().open(page);
+    const QString error = DocumentOpener(m_documents, this).open(page);
     if (!error.isEmpty())
         prompter().warn(text(kAttentionTitle), text(ShellTexts::kHelpFailed) + error);
 }

@@ -4,6 +4,7 @@
 // editor, copy and report pages, and the status bar. It sees every key before the focused
 // control and routes it (routeKey). The exercise, list and report parts plug in through
 // ShellHooks and fill the panels created here.
+#include "trainer/shell/documentopener.h"
 #include "trainer/shell/shellhooks.h"
 
 #include <QMap>
@@ -70,6 +71,8 @@ public:
     void setPrompter(Prompter *prompter);
     Prompter &prompter();
     void setErrorSink(ErrorSink *errors) { m_errors = errors; }
+    // How Instructions opens the help page; unset calls are the system's own.
+    void setDocumentSystem(DocumentOpener::System system) { m_documents = std::move(system); }
 
     // Window states.
     void REFRESH_MENUBAR();
@@ -139,6 +142,7 @@ private:
     Prompter *m_prompter = nullptr;
     std::unique_ptr<Prompter> m_ownPrompter;
     ErrorSink *m_errors = nullptr;
+    DocumentOpener::System m_documents;
 
     FlashDisplay *m_display = nullptr;
     QStatusBar *m_statusBar = nullptr;
