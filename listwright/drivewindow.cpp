@@ -90,7 +90,7 @@ DriveWindow::DriveWindow(DriveProvider &drives, EditorPrompts &prompts, const QS
     m_timer = new QTimer(this);
     m_timer->setInterval(kRefreshMs);
     connect(m_timer, &QTimer::timeout, this, &DriveWindow::refreshDrives);
-    connect(m_list, &QListWidget::currentRowChanged, this, &DriveWindow::driveClicked);
+    connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) { driveClicked(row, true); });
     connect(m_edit, &QPushButton::clicked, this, &DriveWindow::editLists);
     connect(cancel, &QPushButton::clicked, this, &DriveWindow::cancelled);
     connect(manual, &QPushButton::clicked, this, &DriveWindow::helpRequested);
@@ -125,13 +125,13 @@ void DriveWindow::refreshDrives()
             const QSignalBlocker blocker(m_list);
             m_list->setCurrentRow(row);
         }
-        driveClicked(row);
+        driveClicked(row, false);
     } else {
         m_edit->setEnabled(false);
     }
 }
 
-void DriveWindow::driveClicked(int row)
+void DriveWindow::driveClicked(int row, bool report)
 {
     m_edit->setEnabled(false);
     if (row <= 0) {
@@ -139,9 +139,10 @@ void DriveWindow::driveClicked(int row)
     } else if (row <= m_listed.size()) {
         m_distribution = m_listed[row - 1].root;
         if (!QDir(m_distribution).exists()) {
-            m_prompts.message(QStringLiteral("Error"),
-                              QString::fromLatin1(kCouldNotReadDrive) + QStringLiteral("the drive is not ready"),
-                              EditorPrompts::Icon::Critical);
+            if (report)
+                m_prompts.message(QStringLiteral("Error"),
+                                  QString::fromLatin1(kCouldNotReadDrive) + QStringLiteral("the drive is not ready"),
+                                  EditorPrompts::Icon::Critical);
             return;
         }
     }
@@ -154,7 +155,8 @@ void DriveWindow::editLists()
     // only, the program's own folder is looked at.
     const QString probe = m_distribution.isEmpty() ? m_programFolder : m_distribution;
     while (!DistributionDrive::holdsAnyFile(probe)) {
-        if (!m_prompts.okCancel(QString::fromLatin1(kAttention), QString::fromLatin1(kDriveNotFound)))
+        if (!m_prompts.okCancel(QString::fromLatin1(kAttention), QString::fromLatin1(kDriveNotFound),
+                                EditorPrompts::Icon::Question))
             return;
     }
     QString wordsOnDrive;

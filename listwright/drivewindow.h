@@ -48,7 +48,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void driveClicked(int row);
+    // Takes the line's drive as the distribution folder. A drive whose files cannot be
+    // reached leaves "Edit Lists" off; `report` says so to the teacher, which only a line
+    // the teacher picked does: the refresh picks the line again every few seconds.
+    void driveClicked(int row, bool report);
 
     DriveProvider &m_drives;
     EditorPrompts &m_prompts;

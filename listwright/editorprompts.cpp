@@ -36,9 +36,9 @@ bool MessageBoxPrompts::yesNo(const QString &title, const QString &text, Icon ic
     return run(m_parent, title, text, icon, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-bool MessageBoxPrompts::okCancel(const QString &title, const QString &text)
+bool MessageBoxPrompts::okCancel(const QString &title, const QString &text, Icon icon)
 {
-    return run(m_parent, title, text, Icon::None, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    return run(m_parent, title, text, icon, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 std::optional<QString> MessageBoxPrompts::askText(const QString &title, const QString &prompt,

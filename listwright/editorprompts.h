@@ -15,9 +15,9 @@ public:
     virtual ~EditorPrompts() = default;
     virtual void message(const QString &title, const QString &text, Icon icon) = 0;
     // Yes/No; true for Yes.
-    virtual bool yesNo(const QString &title, const QString &text, Icon icon = Icon::None) = 0;
+    virtual bool yesNo(const QString &title, const QString &text, Icon icon) = 0;
     // OK/Cancel; true for OK.
-    virtual bool okCancel(const QString &title, const QString &text) = 0;
+    virtual bool okCancel(const QString &title, const QString &text, Icon icon) = 0;
     // A line of text; nothing when cancelled.
     virtual std::optional<QString> askText(const QString &title, const QString &prompt,
                                            const QString &defaultText) = 0;
@@ -34,7 +34,7 @@ public:
 
     void message(const QString &title, const QString &text, Icon icon) override;
     bool yesNo(const QString &title, const QString &text, Icon icon) override;
-    bool okCancel(const QString &title, const QString &text) override;
+    bool okCancel(const QString &title, const QString &text, Icon icon) override;
     std::optional<QString> askText(const QString &title, const QString &prompt,
                                    const QString &defaultText) override;
 

@@ -45,6 +45,11 @@ constexpr char kRecordCompleted[] =
     "spaces.";
 constexpr char kUnnamedGroup[] = "Group %1 (no name)";
 
+// The group entries keep their number and the name their file holds; an unnamed group
+// shows a placeholder as its text, which is not its name.
+constexpr int kNumberRole = Qt::UserRole;
+constexpr int kNameRole = Qt::UserRole + 1;
+
 QString attention() { return QString::fromLatin1(kAttention); }
 QString text(const char *latin1) { return QString::fromLatin1(latin1); }
 
@@ -149,7 +154,7 @@ int MasterListWindow::itemWidth(const QString &item) const
 
 int MasterListWindow::selectedGroup() const
 {
-    return m_groups->currentIndex() < 0 ? 0 : m_groups->currentData().toInt();
+    return m_groups->currentIndex() < 0 ? 0 : m_groups->currentData(kNumberRole).toInt();
 }
 
 bool MasterListWindow::isProtected() const
@@ -157,18 +162,18 @@ bool MasterListWindow::isProtected() const
     return selectedGroup() == 1 && !m_construction;
 }
 
-void MasterListWindow::insertGroup(int number, const QString &name)
+void MasterListWindow::insertGroup(int number, const QString &shown, const QString &name)
 {
     const QSignalBlocker blocker(m_groups);
-    if (number == 1) {
-        m_groups->insertItem(0, name, number);
-        return;
+    int at = 0;
+    if (number != 1) {
+        // Sorted by text, after group 1 at the top.
+        at = m_groups->count() > 0 && m_groups->itemData(0, kNumberRole).toInt() == 1 ? 1 : 0;
+        while (at < m_groups->count() && m_groups->itemText(at).compare(shown, Qt::CaseInsensitive) <= 0)
+            ++at;
     }
-    // Sorted by text, after group 1 at the top.
-    int at = m_groups->count() > 0 && m_groups->itemData(0).toInt() == 1 ? 1 : 0;
-    while (at < m_groups->count() && m_groups->itemText(at).compare(name, Qt::CaseInsensitive) <= 0)
-        ++at;
-    m_groups->insertItem(at, name, number);
+    m_groups->insertItem(at, shown, number);
+    m_groups->setItemData(at, name, kNameRole);
 }
 
 void MasterListWindow::loadGroupCatalogue()
@@ -179,7 +184,7 @@ void MasterListWindow::loadGroupCatalogue()
     }
     const QList<WordList::GroupEntry> groups = WordList::listGroups(m_store.wordsFolder());
     for (const WordList::GroupEntry &g : groups)
-        insertGroup(g.number, g.name.isEmpty() ? text(kUnnamedGroup).arg(g.number) : g.name);
+        insertGroup(g.number, g.name.isEmpty() ? text(kUnnamedGroup).arg(g.number) : g.name, g.name);
     if (m_groups->count() > 0) {
         {
             const QSignalBlocker blocker(m_groups);
@@ -239,6 +244,7 @@ void MasterListWindow::fillListBox(int index)
         const QSignalBlocker blocker(m_lists);
         m_lists->setCurrentIndex(index);
     }
+    m_newList->setEnabled(!m_editing && m_groups->currentIndex() >= 0);
     m_edit->setEnabled(index >= 0 && !m_editing);
     m_clear->setEnabled(index >= 0 && !m_editing);
     if (index >= 0)
@@ -280,7 +286,7 @@ bool MasterListWindow::SAVE_LIST()
     const WordList::BuiltRecord built = WordList::buildEditorRecord(
         draft, [this](const QString &item) { return itemWidth(item); },
         [this](const QString &question) {
-            return m_prompts.yesNo(attention(), question);
+            return m_prompts.yesNo(attention(), question, EditorPrompts::Icon::Question);
         });
     if (built.status == WordList::BuiltRecord::Status::Declined)
         return false;
@@ -298,17 +304,18 @@ bool MasterListWindow::SAVE_LIST()
                           EditorPrompts::Icon::None);
         return false;
     }
-    if (!out.mirrorError.isEmpty())
-        m_prompts.message(text(ProgramTexts::kProgramTitle), text(WordList::kErrorSavingList) + out.mirrorError,
-                          EditorPrompts::Icon::None);
+    // This computer's list is saved; only its copy on the drive is behind.
+    reportDriveCopy(out.mirrorError);
     fillListBox(p - 1);
     return true;
 }
 
 void MasterListWindow::newList()
 {
+    if (selectedGroup() <= 0)
+        return;
     if (isProtected()) {
-        m_prompts.message(attention(), text(kCannotAddLists), EditorPrompts::Icon::None);
+        m_prompts.message(attention(), text(kCannotAddLists), EditorPrompts::Icon::Warning);
         return;
     }
     const GroupStore::Outcome out = m_store.appendList(selectedGroup(), kNewListRecord);
@@ -330,10 +337,10 @@ void MasterListWindow::editList()
 void MasterListWindow::clearList()
 {
     if (isProtected()) {
-        m_prompts.message(attention(), text(kCannotClearLists), EditorPrompts::Icon::None);
+        m_prompts.message(attention(), text(kCannotClearLists), EditorPrompts::Icon::Warning);
         return;
     }
-    if (!m_prompts.yesNo(attention(), text(kClearQuestion)))
+    if (!m_prompts.yesNo(attention(), text(kClearQuestion), EditorPrompts::Icon::Question))
         return;
     m_panel->clearList();
     SAVE_LIST();
@@ -341,15 +348,20 @@ void MasterListWindow::clearList()
 
 void MasterListWindow::addGroup()
 {
-    if (!m_prompts.yesNo(attention(), text(kAddGroupQuestion)))
+    if (!m_prompts.yesNo(attention(), text(kAddGroupQuestion), EditorPrompts::Icon::Question))
         return;
     const int number = m_store.firstFreeNumber(m_construction ? kFirstConstructionGroup : kFirstUserGroup);
     if (number == 0) {
         m_prompts.message(attention(), text(kNoFreeGroup), EditorPrompts::Icon::Warning);
         return;
     }
-    insertGroup(number, QString());
-    m_groups->setCurrentIndex(m_groups->findData(number));
+    insertGroup(number, QString(), QString());
+    // The first entry of an empty box is already current, without notice.
+    const int at = m_groups->findData(number, kNumberRole);
+    if (m_groups->currentIndex() == at)
+        groupChosen(at);
+    else
+        m_groups->setCurrentIndex(at);
     if (!NAME_GROUP())
         RemoveItem(m_groups);
 }
@@ -357,7 +369,7 @@ void MasterListWindow::addGroup()
 void MasterListWindow::renameGroup()
 {
     if (isProtected()) {
-        m_prompts.message(attention(), text(kCannotRename), EditorPrompts::Icon::None);
+        m_prompts.message(attention(), text(kCannotRename), EditorPrompts::Icon::Warning);
         return;
     }
     NAME_GROUP();
@@ -369,7 +381,7 @@ bool MasterListWindow::NAME_GROUP()
     if (group <= 0)
         return false;
     const std::optional<QString> answer =
-        m_prompts.askText(attention(), text(kNamePrompt), m_groups->currentText());
+        m_prompts.askText(attention(), text(kNamePrompt), m_groups->currentData(kNameRole).toString());
     if (!answer || answer->isEmpty())
         return false;
     const GroupStore::Outcome out = m_store.setName(group, *answer);
@@ -379,13 +391,14 @@ bool MasterListWindow::NAME_GROUP()
     }
     reportDriveCopy(out.mirrorError);
     m_groups->setItemText(m_groups->currentIndex(), *answer);
+    m_groups->setItemData(m_groups->currentIndex(), *answer, kNameRole);
     return true;
 }
 
 void MasterListWindow::deleteGroup()
 {
     if (selectedGroup() == 1) {
-        m_prompts.message(attention(), text(kCannotDelete), EditorPrompts::Icon::None);
+        m_prompts.message(attention(), text(kCannotDelete), EditorPrompts::Icon::Warning);
         return;
     }
     if (m_groups->currentIndex() < 0)
@@ -419,7 +432,7 @@ void MasterListWindow::START_EDIT()
     m_panel->setChanges(false);
     EDIT_ENABLE(true);
     if (isProtected()) {
-        m_prompts.message(attention(), text(kViewOnly), EditorPrompts::Icon::None);
+        m_prompts.message(attention(), text(kViewOnly), EditorPrompts::Icon::Information);
         m_panel->saveButton()->setEnabled(false);
         m_panel->itemBox()->setReadOnly(true);
     } else {
@@ -434,11 +447,13 @@ void MasterListWindow::EDIT_ENABLE(bool editing)
     const QList<QWidget *> editControls{m_panel->saveButton(), m_panel->cancelButton(), m_panel->itemBox(),
                                         m_panel->titleBox(), m_audio, m_panel->typeFrame(), m_symbol,
                                         m_positions};
-    const QList<QWidget *> browseControls{m_lists, m_newList, m_addGroup, m_delGroup, m_rename, m_groups};
+    const QList<QWidget *> browseControls{m_lists, m_addGroup, m_delGroup, m_rename, m_groups};
     for (QWidget *w : editControls)
         w->setEnabled(editing);
     for (QWidget *w : browseControls)
         w->setEnabled(!editing);
+    // New adds to the selected group: with no group listed there is nothing to add to.
+    m_newList->setEnabled(!editing && m_groups->currentIndex() >= 0);
     const bool listSelected = m_lists->currentIndex() >= 0;
     m_edit->setEnabled(!editing && listSelected);
     m_clear->setEnabled(!editing && listSelected);
@@ -452,7 +467,8 @@ void MasterListWindow::saveEdit()
 
 void MasterListWindow::cancelEdit()
 {
-    if (m_panel->hasChanges() && !m_prompts.yesNo(attention(), text(ListPages::kCancelQuestion)))
+    if (m_panel->hasChanges()
+        && !m_prompts.yesNo(attention(), text(ListPages::kCancelQuestion), EditorPrompts::Icon::Question))
         return;
     if (m_lists->currentIndex() >= 0 && !GET_PLS(m_lists->currentData().toInt()))
         return;

@@ -68,7 +68,8 @@ private:
     bool isProtected() const;
     void groupChosen(int index);
     void listChosen(int index);
-    void insertGroup(int number, const QString &text);
+    // Adds a group entry showing `shown`; `name` is what its file holds (empty: no name).
+    void insertGroup(int number, const QString &shown, const QString &name);
     void reportDriveCopy(const QString &mirrorError);
 
     GroupStore m_store;

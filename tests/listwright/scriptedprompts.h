@@ -15,6 +15,7 @@ public:
         QString title;
         QString text;
         Icon icon = Icon::None;
+        QString defaultText; // the answer a text prompt offered
     };
 
     QList<Shown> shown;                     // messages and questions, in order
@@ -30,14 +31,14 @@ public:
         shown << Shown{title, text, icon};
         return !answers.isEmpty() && answers.takeFirst();
     }
-    bool okCancel(const QString &title, const QString &text) override
+    bool okCancel(const QString &title, const QString &text, Icon icon) override
     {
-        shown << Shown{title, text, Icon::None};
+        shown << Shown{title, text, icon};
         return !answers.isEmpty() && answers.takeFirst();
     }
-    std::optional<QString> askText(const QString &title, const QString &prompt, const QString &) override
+    std::optional<QString> askText(const QString &title, const QString &prompt, const QString &defaultText) override
     {
-        shown << Shown{title, prompt, Icon::None};
+        shown << Shown{title, prompt, Icon::None, defaultText};
         return texts.isEmpty() ? std::nullopt : texts.takeFirst();
     }
 

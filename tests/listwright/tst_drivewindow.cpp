@@ -36,6 +36,7 @@ private slots:
     void chosenDriveIsEmptiedAndRefilled_data();
     void chosenDriveIsEmptiedAndRefilled();
     void emptyDriveIsNotFound();
+    void unreadableDriveIsReportedOnce();
 
 private:
     std::unique_ptr<DriveWindow> open(bool construction = false);
@@ -158,8 +159,34 @@ void TestDriveWindow::emptyDriveIsNotFound()
     QTest::mouseClick(editButton(), Qt::LeftButton);
 
     QCOMPARE(m_prompts.shownTexts(), QStringList(2, QStringLiteral("Drive not found. Please re-insert media and try again.")));
+    QCOMPARE(m_prompts.shown.first().icon, EditorPrompts::Icon::Question);
     QCOMPARE(chosen.size(), 0);
     QCOMPARE(QDir(m_stick).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+// A listed drive whose files cannot be reached is reported when the teacher picks it, not
+// again by each refresh, which keeps the line selected; once the drive is back, the
+// refresh turns "Edit Lists" on.
+void TestDriveWindow::unreadableDriveIsReportedOnce()
+{
+    const QString gone = m_dir->filePath(QStringLiteral("gone")) + QLatin1Char('/');
+    m_drives.drives = {{gone, QStringLiteral("/media/gone"), QStringLiteral("GONE")}};
+    m_window = open();
+
+    driveList()->setCurrentRow(1);
+    for (int tick = 0; tick < 3; ++tick)
+        m_window->refreshDrives();
+
+    QCOMPARE(m_prompts.shown.size(), 1);
+    QVERIFY(m_prompts.lastText().startsWith(QStringLiteral("Could not read selected drive: ")));
+    QCOMPARE(driveList()->currentRow(), 1);
+    QVERIFY(!editButton()->isEnabled());
+
+    QVERIFY(QDir().mkpath(gone));
+    m_window->refreshDrives();
+    QCOMPARE(m_prompts.shown.size(), 1);
+    QVERIFY(editButton()->isEnabled());
+    QCOMPARE(m_window->distributionFolder(), gone);
 }
 
 QTEST_MAIN(TestDriveWindow)

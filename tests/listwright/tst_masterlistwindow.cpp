@@ -51,7 +51,11 @@ private slots:
     void cancelAsksOnlyAfterItemChanges();
     void divisionSignOnlyIntoEditableBox();
     void failedSaveKeepsEditing();
+    void failedDriveCopyEndsEditing();
     void deleteGroupRemovesBothCopies();
+    void renameOffersTheStoredName_data();
+    void renameOffersTheStoredName();
+    void newNeedsAGroup();
 
 private:
     std::unique_ptr<MasterListWindow> open(bool construction = false, const QString &drive = QString());
@@ -125,6 +129,7 @@ void TestMasterListWindow::clearingListTwoClosesTheGap()
     click("cmdDelete");
 
     QCOMPARE(m_prompts.lastText(), QStringLiteral("Clear the selected list. Are you sure?"));
+    QCOMPARE(m_prompts.shown.last().icon, EditorPrompts::Icon::Question);
     QCOMPARE(entries(find<QComboBox>("cboList")), (QStringList{"1. one ...", "2. three ..."}));
     QCOMPARE(find<QComboBox>("cboList")->currentIndex(), 1);
     const QByteArray bytes = read(m_words + QStringLiteral("words101.dat"));
@@ -205,6 +210,8 @@ void TestMasterListWindow::newGroupGetsFirstFreeNumber()
 
     QCOMPARE(m_prompts.shownTexts(), (QStringList{"Add a new Group of Lists - Are you sure?",
                                                   "Please enter the new name for this Group."}));
+    QCOMPARE(m_prompts.shown.first().icon, EditorPrompts::Icon::Question);
+    QCOMPARE(m_prompts.shown.last().defaultText, QString());
     QCOMPARE(read(m_words + created), record("Added"));
     QCOMPARE(find<QComboBox>("cboGroup")->currentText(), QStringLiteral("Added"));
 }
@@ -259,6 +266,9 @@ void TestMasterListWindow::groupOneIsProtected()
         QVERIFY(m_prompts.shownTexts().filter(QStringLiteral("You cannot")).isEmpty());
     } else {
         QCOMPARE(m_prompts.shownTexts().first(), refusal);
+        // Refusals carry the warning icon; viewing group 1's lists is only a notice.
+        QCOMPARE(m_prompts.shown.first().icon, button == QLatin1String("cmdEdit") ? EditorPrompts::Icon::Information
+                                                                                  : EditorPrompts::Icon::Warning);
         if (button == QLatin1String("cmdEdit")) {
             QVERIFY(!find<QPushButton>("cmdEditSave")->isEnabled());
             QVERIFY(find<QPlainTextEdit>("txtEdit")->isReadOnly());
@@ -409,6 +419,27 @@ void TestMasterListWindow::failedSaveKeepsEditing()
     QVERIFY(m_window->isEditing());
 }
 
+// The list is saved on this computer and only the drive's copy failed: the teacher hears
+// that, not that saving failed, and the editing is over as after any save.
+void TestMasterListWindow::failedDriveCopyEndsEditing()
+{
+    m_window = open(false, m_dir->filePath(QStringLiteral("pulled-out")));
+    selectGroup(101);
+    click("cmdEdit");
+    find<QPlainTextEdit>("txtEdit")->setPlainText(QStringLiteral("changed"));
+
+    click("cmdEditSave");
+
+    QCOMPARE(m_prompts.shown.size(), 1);
+    QVERIFY2(m_prompts.lastText().startsWith(QStringLiteral(
+                 "The lists on this computer were changed, but their copy on the distribution drive could not be "
+                 "written: ")),
+             qPrintable(m_prompts.lastText()));
+    QCOMPARE(m_prompts.shown.last().icon, EditorPrompts::Icon::Warning);
+    QVERIFY(!m_window->isEditing());
+    QCOMPARE(recordText(read(m_words + QStringLiteral("words101.dat")), 2), QByteArray("changed"));
+}
+
 void TestMasterListWindow::deleteGroupRemovesBothCopies()
 {
     QTemporaryDir drive;
@@ -424,6 +455,52 @@ void TestMasterListWindow::deleteGroupRemovesBothCopies()
     QCOMPARE(m_window->selectedGroup(), 1);
     QVERIFY(!QFileInfo::exists(m_words + QStringLiteral("words101.dat")));
     QVERIFY(!QFileInfo::exists(drive.filePath(QStringLiteral("words101.dat"))));
+}
+
+void TestMasterListWindow::renameOffersTheStoredName_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QString>("offered");
+    QTest::addRow("named") << 101 << QStringLiteral("Spelling");
+    QTest::addRow("no name record") << 103 << QString();
+}
+
+// The name prompt offers the name the group file holds: a group without one is listed as
+// "Group N (no name)", but that placeholder is not its name.
+void TestMasterListWindow::renameOffersTheStoredName()
+{
+    QFETCH(int, group);
+    write(m_words + QStringLiteral("words103.dat"), QByteArray());
+    m_window = open();
+    selectGroup(group);
+
+    click("cmdRename");
+
+    QCOMPARE(m_prompts.lastText(), QStringLiteral("Please enter the new name for this Group."));
+    QTEST(m_prompts.shown.last().defaultText, "offered");
+    QCOMPARE(QFileInfo(m_words + QStringLiteral("words103.dat")).size(), 0);
+}
+
+// New adds to the selected group; while no group is listed it is off.
+void TestMasterListWindow::newNeedsAGroup()
+{
+    QVERIFY(QFile::remove(m_words + QStringLiteral("words001.dat")));
+    QVERIFY(QFile::remove(m_words + QStringLiteral("words101.dat")));
+    m_window = open();
+    QVERIFY(!find<QPushButton>("cmdNewList")->isEnabled());
+    m_window->newList();
+    QCOMPARE(QDir(m_words).entryList(QDir::Files), QStringList());
+    QVERIFY(!m_window->isEditing());
+
+    m_prompts.answers = {true};
+    m_prompts.texts = {QStringLiteral("Week 1")};
+    click("cmdAddGroup");
+    QVERIFY(find<QPushButton>("cmdNewList")->isEnabled());
+
+    m_prompts.answers = {true};
+    click("cmdDelGroup");
+    QCOMPARE(find<QComboBox>("cboGroup")->count(), 0);
+    QVERIFY(!find<QPushButton>("cmdNewList")->isEnabled());
 }
 
 QTEST_MAIN(TestMasterListWindow)
