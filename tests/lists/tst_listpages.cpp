@@ -188,6 +188,7 @@ private slots:
         QVERIFY(!f.button("cmdEdit")->isEnabled());
         QVERIFY(!f.button("cmdDeleteList")->isEnabled());
         QVERIFY(!f.button("cmdCopy")->isEnabled());
+        QCOMPARE(f.button("cmdCopy")->toolTip(), QStringLiteral("Copy word lists from one student to another."));
         QVERIFY(f.button("cmdNewList")->isEnabled());
         QCOMPARE(WordList::readRecord(f.student + QStringLiteral("KLXW.DAT"), 2).record, WordList::blankRecord());
     }

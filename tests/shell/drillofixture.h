@@ -22,8 +22,21 @@ public:
         questions.append(question);
         return answer;
     }
-    void warn(const QString &, const QString &text) override { warnings.append(text); }
-    void inform(const QString &, const QString &text) override { notices.append(text); }
+    void warn(const QString &title, const QString &text) override
+    {
+        titles.append(title);
+        warnings.append(text);
+    }
+    void inform(const QString &title, const QString &text) override
+    {
+        titles.append(title);
+        notices.append(text);
+    }
+    void stop(const QString &title, const QString &text) override
+    {
+        titles.append(title);
+        stops.append(text);
+    }
     TextAnswer askForText(const QString &prompt, const QString &title, const QString &) override
     {
         asked.append(title + QLatin1Char('|') + prompt);
@@ -32,8 +45,10 @@ public:
 
     bool answer = false;
     QStringList questions;
-    QStringList warnings;
-    QStringList notices;
+    QStringList warnings; // warning icon
+    QStringList notices;  // information icon
+    QStringList stops;    // stop icon
+    QStringList titles;   // of every message box, in order
     QStringList asked;
     TextAnswer typed; // the answer to every text entry
 };

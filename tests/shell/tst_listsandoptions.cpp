@@ -83,6 +83,27 @@ private slots:
         QCOMPARE(child<QLabel>(d, "lblOpt_1")->text(), QStringLiteral("9"));
         QCOMPARE(child<QLabel>(d, "lblListName_1")->text(), QStringLiteral("1. Pets"));
     }
+
+    // A list file that cannot be read while the list menu is built stops the program.
+    void unreadableListFileEndsTheProgram()
+    {
+        DrilloFixture f;
+        const QString folder = f.addStudent(QStringLiteral("ABC"), QStringLiteral("Demo Kid"));
+        QCOMPARE(f.start(), Drillo::Started::Running);
+        Drillo &d = *f.drillo;
+        signIn(d, QStringLiteral("ABC"));
+        const QString lists = folder + QStringLiteral("/KLXW.DAT");
+        QVERIFY(QFile::remove(lists));
+        QVERIFY(QDir().mkdir(lists));
+
+        QVERIFY(child(d, "picProgram")->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+        QCOMPARE(f.prompter.stops.size(), 1);
+        QVERIFY(f.prompter.stops.first().startsWith(QStringLiteral("Error loading word lists! (")));
+        QCOMPARE(f.prompter.titles, QStringList{"Attention"});
+        QCOMPARE(f.prompter.warnings, QStringList());
+        QVERIFY(d.shutDownDone());
+    }
 };
 
 QTEST_MAIN(TestListsAndOptions)

@@ -108,7 +108,7 @@ private slots:
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("shown");
-        QTest::addColumn<QStringList>("notices");
+        QTest::addColumn<QStringList>("warnings");
         QTest::addRow("right password") << true << QStringLiteral("LANTERNS") << true << QStringList();
         QTest::addRow("wrong password") << true << QStringLiteral("LANTERN") << false
                                         << QStringList{"Options password is not correct."};
@@ -120,7 +120,7 @@ private slots:
         QFETCH(bool, accepted);
         QFETCH(QString, typed);
         QFETCH(bool, shown);
-        QFETCH(QStringList, notices);
+        QFETCH(QStringList, warnings);
         DrilloFixture f;
         const QString kim = f.addStudent(QStringLiteral("KIM"), QStringLiteral("Kim Lee"));
         writeLock(kim, "LOCKREP.TXT");
@@ -132,7 +132,8 @@ private slots:
         d.window().menuChoice(3);
         QCOMPARE(f.prompter.asked, QStringList{kPrompt});
         QCOMPARE(child(d, "picReport")->isVisible(), shown);
-        QCOMPARE(f.prompter.notices, notices);
+        QCOMPARE(f.prompter.warnings, warnings);
+        QCOMPARE(f.prompter.notices, QStringList());
         // The options are not locked: changing one asks nothing.
         QVERIFY(d.reportAndCopy().optionChangeAllowed());
         QCOMPARE(f.prompter.asked.size(), 1);

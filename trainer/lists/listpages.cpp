@@ -91,6 +91,7 @@ void ListPages::buildListPanel(QWidget *panel)
     m_copy = add("cmdCopy", QStringLiteral("Copy"));
     m_new->setToolTip(QStringLiteral("Make a new list of your own."));
     m_clear->setToolTip(QStringLiteral("Delete the selected list."));
+    m_copy->setToolTip(QStringLiteral("Copy word lists from one student to another."));
     layout->addLayout(buttons);
 
     connect(m_groups, &QComboBox::currentIndexChanged, this, [this](int index) {

@@ -217,6 +217,11 @@ void DialogPrompter::inform(const QString &title, const QString &text)
     QMessageBox::information(m_window, title, text);
 }
 
+void DialogPrompter::stop(const QString &title, const QString &text)
+{
+    QMessageBox::critical(m_window, title, text);
+}
+
 Prompter::TextAnswer DialogPrompter::askForText(const QString &prompt, const QString &title,
                                                 const QString &defaultText)
 {

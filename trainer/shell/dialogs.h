@@ -80,6 +80,7 @@ public:
     bool confirm(const QString &question, QPoint at) override;
     void warn(const QString &title, const QString &text) override;
     void inform(const QString &title, const QString &text) override;
+    void stop(const QString &title, const QString &text) override;
     TextAnswer askForText(const QString &prompt, const QString &title, const QString &defaultText) override;
 
 private:

@@ -62,10 +62,18 @@ ListsAndOptions::ListsAndOptions(MainWindow &window, ErrorSink &errors)
         return m_window.prompter().confirm(question, QPoint(m_window.width() / 3, m_window.height() / 3));
     };
     l.message = [this](ListPages::Icon icon, const QString &text) {
-        if (icon == ListPages::Icon::Information)
-            m_window.prompter().inform(QLatin1String(kAttentionTitle), text);
-        else
-            m_window.prompter().warn(QLatin1String(kAttentionTitle), text);
+        const QString title = QLatin1String(kAttentionTitle);
+        switch (icon) {
+        case ListPages::Icon::Information:
+            m_window.prompter().inform(title, text);
+            break;
+        case ListPages::Icon::Warning:
+            m_window.prompter().warn(title, text);
+            break;
+        case ListPages::Icon::Stop:
+            m_window.prompter().stop(title, text);
+            break;
+        }
     };
     l.fatal = [this] { emit m_window.shutDownRequested(); };
     l.hideActivityPage = [this] {

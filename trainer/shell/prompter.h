@@ -16,6 +16,8 @@ public:
     virtual void warn(const QString &title, const QString &text) = 0;
     // Message box with an information icon and an OK button.
     virtual void inform(const QString &title, const QString &text) = 0;
+    // Message box with a stop icon and an OK button, for a failure the program ends on.
+    virtual void stop(const QString &title, const QString &text) = 0;
 
     struct TextAnswer
     {

@@ -27,8 +27,9 @@ ReportAndCopy::ReportAndCopy(MainWindow &window, const Waiter &clock, ErrorSink 
             const Prompter::TextAnswer answer = window.prompter().askForText(prompt, title, QString());
             return OptionsGate::Answer{answer.accepted, answer.text};
         });
+        // The gate's one notice is the refusal of a wrong password.
         gate->setNotifier([&window](const QString &text, const QString &title) {
-            window.prompter().inform(title, text);
+            window.prompter().warn(title, text);
         });
     }
 
