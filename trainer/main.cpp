@@ -7,9 +7,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Quorvane"));
-    QCoreApplication::setApplicationName(QStringLiteral("Drillo"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Drillo"));
+    Drillo::nameApplication();
 
     Drillo::Setup setup;
     setup.programFolder = QCoreApplication::applicationDirPath();

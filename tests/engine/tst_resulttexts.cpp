@@ -32,6 +32,10 @@ void TestResultTexts::pointsToday_data()
     QTest::addRow("15") << 15 << QString(QStringLiteral(" 1") + half + QStringLiteral(" points today"));
     QTest::addRow("20") << 20 << " 2 points today";
     QTest::addRow("125") << 125 << QString(QStringLiteral(" 12") + half + QStringLiteral(" points today"));
+    QTest::addRow("-3") << -3 << " 0 points today";
+    QTest::addRow("-5") << -5 << QString(QStringLiteral("-") + half + QStringLiteral(" point today"));
+    QTest::addRow("-10") << -10 << "-1 point today";
+    QTest::addRow("-15") << -15 << QString(QStringLiteral("-1") + half + QStringLiteral(" points today"));
 }
 
 void TestResultTexts::pointsToday()

@@ -188,6 +188,8 @@ private slots:
         QTest::addRow("tenths above half") << 29 << QStringLiteral(" 2\u00bd");
         QTest::addRow("many") << 1270 << QStringLiteral(" 127");
         QTest::addRow("negative") << -15 << QStringLiteral("-1\u00bd");
+        QTest::addRow("negative half alone") << -5 << QStringLiteral("-\u00bd");
+        QTest::addRow("negative below half") << -3 << QStringLiteral(" 0");
     }
 
     void totalText()

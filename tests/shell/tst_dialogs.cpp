@@ -1,5 +1,6 @@
 // The confirmation and text entry dialogs, their placement and the document opener.
 #include "trainer/shell/dialogs.h"
+#include "trainer/shell/drillo.h"
 #include "trainer/shell/documentopener.h"
 #include "trainer/shell/helpviewer.h"
 
@@ -46,6 +47,7 @@ private slots:
     void inputCtrlCCancels();
     void placeDialog_data();
     void placeDialog();
+    void windowTitlesGetNothingAppended();
     void openDocument_data();
     void openDocument();
     void helpViewerShowsThePagesOnce();
@@ -149,6 +151,17 @@ void TestDialogs::placeDialog()
     QFETCH(QSize, screen);
     QFETCH(QSize, dialog);
     QTEST(::placeDialog(screen, dialog), "corner");
+}
+
+void TestDialogs::windowTitlesGetNothingAppended()
+{
+    // A display name given to the application would be appended to every window title
+    // ("Attention — Drillo"); without one the display name follows the program name.
+    Drillo::nameApplication();
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Drillo"));
+    QCoreApplication::setApplicationName(QStringLiteral("probe"));
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("probe"));
+    Drillo::nameApplication();
 }
 
 void TestDialogs::openDocument_data()

@@ -2,10 +2,15 @@
 // a stand-in: refusals, folder and disk storage, the welcome panel, Next Student.
 #include "drillofixture.h"
 
+#include "common/daynumber.h"
+#include "common/report.h"
 #include "trainer/shell/mainwindow.h"
+#include "trainer/shell/session.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QMap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +18,12 @@
 #include <QTest>
 
 namespace {
+QByteArray folderFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 template<typename T = QWidget>
 T *child(Drillo &d, const char *name)
 {
@@ -48,6 +59,8 @@ private slots:
     void nextStudent();
     void missingFontEndsTheProgram();
     void goIsOnForTheNextStudentsList();
+    void exitDuringTheGreetingOpensNoSession();
+    void pointsTodayBelowZero();
 };
 
 void TestSignIn::refusals_data()
@@ -75,6 +88,8 @@ void TestSignIn::refusals()
     typePassword(d, password);
     QTEST(f.prompter.warnings.value(0), "message");
     QCOMPARE(f.prompter.warnings.size(), 1);
+    // The error reporter's box carries the program's title.
+    QCOMPARE(f.prompter.titles, QStringList{"Drillo"});
     // Back on the prompt with an empty box, and nothing was written anywhere.
     QVERIFY(!d.session().signedIn);
     QVERIFY(child<QLineEdit>(d, "txt")->isVisible());
@@ -250,6 +265,63 @@ void TestSignIn::goIsOnForTheNextStudentsList()
     QCOMPARE(d.session().studentName, QStringLiteral("Has Lists"));
     QVERIFY(child(d, "picProgram")->isVisible());
     QVERIFY(go->isEnabled());
+}
+
+void TestSignIn::exitDuringTheGreetingOpensNoSession()
+{
+    DrilloFixture f;
+    const QString folder = f.addStudent(QStringLiteral("ABC"), QStringLiteral("Demo Kid"));
+    QCOMPARE(f.start(), Drillo::Started::Running);
+    Drillo &d = *f.drillo;
+    // Exit Program, answered Yes, while the greeting pauses.
+    QMap<QString, QByteArray> filesAtYes;
+    f.waiter.duringWait = [&](int ms) {
+        if (ms != 1000 || d.shutDownDone())
+            return;
+        for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files))
+            filesAtYes[file.fileName()] = folderFile(file.filePath());
+        f.prompter.answer = true;
+        child<QPushButton>(d, "Command5")->click();
+    };
+    typePassword(d, QStringLiteral("ABC"));
+
+    QVERIFY(d.shutDownDone());
+    QVERIFY(!filesAtYes.isEmpty());
+    QMap<QString, QByteArray> filesNow;
+    for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files))
+        filesNow[file.fileName()] = folderFile(file.filePath());
+    QCOMPARE(filesNow, filesAtYes);
+    QVERIFY(!d.session().signedIn);
+    QCOMPARE(child<QLabel>(d, "StatusBar1_Student")->text(), QString());
+}
+
+void TestSignIn::pointsTodayBelowZero()
+{
+    DrilloFixture f;
+    const QString folder = f.addStudent(QStringLiteral("ABC"), QStringLiteral("Demo Kid"));
+    // Today: -1.5 and +0.5 points; yesterday's 5 points do not count.
+    QByteArray report = QByteArray("Demo Kid").leftJustified(SessionRecord::kSize, ' ');
+    for (const auto &[daysAgo, tenths] : {std::pair{1, 50}, std::pair{0, -15}, std::pair{0, 5}}) {
+        SessionRecord record;
+        record.day = qint16(DayNumber::today() - daysAgo);
+        record.activity = 7;
+        record.list = 31;
+        record.pointTenths = qint8(tenths);
+        report += record.toBytes();
+    }
+    QFile file(folder + QStringLiteral("/REPORT.000"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(report);
+    file.close();
+    QCOMPARE(f.start(), Drillo::Started::Running);
+    Drillo &d = *f.drillo;
+    QList<int> shown;
+    d.window().hooks().showPointsToday = [&](Session &session) { shown.append(session.pointsTodayTenths); };
+
+    typePassword(d, QStringLiteral("ABC"));
+    QVERIFY(d.session().signedIn);
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(shown.first(), -10);
 }
 
 QTEST_MAIN(TestSignIn)

@@ -15,12 +15,14 @@ QString missedOnReviewLine(int stillMissed)
 
 QString pointsToday(int tenths)
 {
-    const int halves = tenths / 5;
-    QString text = u' ' + QString::number(halves / 2);
+    // A day below zero reads as the report's daily totals do: "-" takes the space's place.
+    const int halves = qAbs(tenths) / 5;
+    const QString sign = tenths < 0 && halves > 0 ? QStringLiteral("-") : QStringLiteral(" ");
+    QString text = sign + QString::number(halves / 2);
     if (halves % 2 != 0) {
         const QChar half(0x00BD);
         if (halves == 1)
-            text = half;
+            text = sign.trimmed() + half;
         else
             text += half;
     }

@@ -16,7 +16,8 @@ QString correctLine(int correct);
 QString missedOnReviewLine(int stillMissed);
 
 // The points panel for a day's point tenths: " 0 points today", "½ point today",
-// " 1 point today", " 1½ points today" (the leading space is kept).
+// " 1 point today", " 1½ points today" (the leading space is kept); below zero "-" stands
+// in the space's place: "-½ point today", "-1½ points today".
 QString pointsToday(int tenths);
 
 // Points of a scored first result: one for every five items right at the first try.

@@ -99,7 +99,8 @@ QString totalText(int sumTenths)
     const int magnitude = negative ? -sumTenths : sumTenths;
     const int whole = magnitude / 10;
     const bool half = magnitude % 10 >= 5;
-    const QString sign = negative ? QStringLiteral("-") : QStringLiteral(" ");
+    // Less than half a point below zero shows as nothing earned, without a sign.
+    const QString sign = negative && (whole > 0 || half) ? QStringLiteral("-") : QStringLiteral(" ");
     if (!half)
         return sign + QString::number(whole);
     const QString halfSign(QChar(0x00BD));

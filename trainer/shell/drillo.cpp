@@ -48,6 +48,12 @@ void releaseTimerResolution()
 }
 } // namespace
 
+void Drillo::nameApplication()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Quorvane"));
+    QCoreApplication::setApplicationName(QString::fromLatin1(kProgramTitle));
+}
+
 Drillo::Drillo(Setup setup)
     : m_setup(std::move(setup))
 {
@@ -86,7 +92,7 @@ void Drillo::connectReporter()
     MainWindow *w = m_window.get();
     ErrorReporter::Actions a;
     a.showMessage = [w](const QString &message) {
-        w->prompter().warn(QGuiApplication::applicationDisplayName(), message);
+        w->prompter().warn(QString::fromLatin1(kProgramTitle), message);
     };
     a.clearSurface = [w] { w->display()->repaintBackground(); };
     a.tickingOff = [w] {
@@ -179,7 +185,7 @@ Drillo::Started Drillo::start()
     TitleScreen::draw(*w.display(), title);
     if (CommandLine::readTag(m_setup.commandLine, QString::fromLatin1(CommandLine::kNoDelayTag)).isEmpty())
         m_ticks->timedWait(kTitlePauseMs);
-    if (m_shutDown)
+    if (m_session.shuttingDown)
         return Started::Running;
     w.showStatusPanels(false);
 
@@ -197,9 +203,9 @@ Drillo::Started Drillo::start()
 
 void Drillo::shutDown()
 {
-    if (m_shutDown)
+    if (m_session.shuttingDown)
         return;
-    m_shutDown = true;
+    m_session.shuttingDown = true;
     if (m_timerResolution) {
         releaseTimerResolution();
         m_timerResolution = false;

@@ -26,6 +26,9 @@ class Drillo : public QObject
 public:
     static constexpr int kMinimumScreenWidth = 800;
     static constexpr int kTitlePauseMs = 3000;
+    // The program's own title: its name for the system, and the title of the error
+    // reporter's message box.
+    static constexpr char kProgramTitle[] = "Drillo";
     static constexpr char kScreenTooSmall[] =
         "Your screen resolution must be set to 800 x 600 or higher to use this application";
 
@@ -45,6 +48,12 @@ public:
         DocumentOpener::System documents;
     };
 
+    // Names the program for the system (organisation and program name, which choose its
+    // folders for settings and the running-copy lock). No display name is given: the
+    // platform would append it to every window title, and each window of the program
+    // carries exactly the title it sets.
+    static void nameApplication();
+
     explicit Drillo(Setup setup);
     ~Drillo() override;
 
@@ -53,7 +62,7 @@ public:
     Started start();
     // Releases what start-up took and ends the event loop.
     void shutDown();
-    bool shutDownDone() const { return m_shutDown; }
+    bool shutDownDone() const { return m_session.shuttingDown; }
 
     Session &session() { return m_session; }
     MainWindow &window() { return *m_window; }
@@ -81,5 +90,4 @@ private:
     ErrorReporter m_errors;
     FlashFont m_font;
     bool m_timerResolution = false;
-    bool m_shutDown = false;
 };

@@ -30,6 +30,10 @@ struct Session
     OptionTable options;
     std::unique_ptr<OptionsFile> optionsFile;
 
+    // Set when Shut down begins. An operation that resumes after a timed wait or a dialog
+    // (whose events may have run Shut down) stops here instead of going on.
+    bool shuttingDown = false;
+
     // True while the program itself changes menu or option controls: change events
     // raised meanwhile are ignored.
     bool updateFlag = false;

@@ -83,13 +83,17 @@ void MainWindow::greetAndOpenSession()
 
     if (m_hooks.setOwnGroupEntry)
         m_hooks.setOwnGroupEntry(m_session);
+    // Today's total is what today's records add up to, below zero included.
     const Report::PointsResult points = report.pointsToday(today);
-    m_session.pointsTodayTenths = std::max(points.tenths, 0);
+    m_session.pointsTodayTenths = points.outcome ? points.tenths : 0;
 
     m_display->setColours(Palette(m_session.richColour));
     m_display->repaintBackground();
     m_display->showCentred(greetingText(m_session.studentName), kGreetingRow, 1);
     m_ticks.timedWait(kGreetingWaitMs);
+    // Exit Program answered Yes during the greeting: the session is not opened.
+    if (m_session.shuttingDown)
+        return;
 
     m_session.studentIni = StudentFolder::preferences(m_session.studentFolder);
     m_session.options.setDefaults();
