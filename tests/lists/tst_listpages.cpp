@@ -118,6 +118,27 @@ private slots:
         QCOMPARE(read.record, rec(QStringLiteral("~States") + kTab + QStringLiteral("@@Ohio") + kTab + QStringLiteral("Columbus")));
     }
 
+    // A list longer than the exercises keep is edited and saved whole.
+    void editingAListOfMoreThan101Items()
+    {
+        QStringList items;
+        for (int n = 1; n <= 120; ++n)
+            items << QString::number(n);
+        const QByteArray record = rec(QStringLiteral("~Long") + kTab + items.join(kTab));
+        Fixture f({record}, {});
+        QVERIFY(f.pages.loadRememberedList());
+        QCOMPARE(f.pages.current().items.size(), 101);
+        f.pages.showListSelection();
+        f.button("cmdEdit")->click();
+        QCOMPARE(f.pages.editor()->itemBox()->toPlainText(), items.join(QLatin1Char('\n')));
+
+        f.pages.editor()->itemBox()->appendPlainText(QStringLiteral("121"));
+        f.button("cmdEditSave")->click();
+        QVERIFY(!f.editPanel->isVisibleTo(&f.window));
+        QCOMPARE(WordList::readRecord(f.student + QStringLiteral("KLXW.DAT"), 1).record,
+                 rec(QStringLiteral("~Long") + kTab + items.join(kTab) + kTab + QStringLiteral("121")));
+    }
+
     void tooWideItemKeepsTheEditorOpen()
     {
         Fixture f({rec(QStringLiteral("a"))}, {});

@@ -97,8 +97,10 @@ struct CurrentList
 
     int number = 0;
     QChar type = QLatin1Char('N');
-    QStringList items; // at most the first 101
+    QStringList items; // at most the first 101: what the exercises run
     int itemCount = 0; // every item of the list
+    // Every item of the record, which the editor shows and writes back whole.
+    QStringList recordItems;
     QString title;
     QString audioName;
     QString caption;

@@ -50,6 +50,7 @@ Outcome ListLoader::load(CurrentList &current, bool running)
     current.type = list.typeLetter();
     current.itemCount = list.itemCount();
     current.items = list.items.mid(0, CurrentList::kKeptItems);
+    current.recordItems = list.items;
     current.caption = CurrentList::captionFor(current.number, current.title, list.items);
 
     if (current.audioName.isEmpty()) {

@@ -321,7 +321,7 @@ void ListPages::openEditor(bool isNew)
         m_out.showToolbar(false);
 
     const bool shared = group > 0;
-    m_editor->setList(m_current.title, m_current.items, m_current.type);
+    m_editor->setList(m_current.title, m_current.recordItems, m_current.type);
     m_editor->setReadOnly(shared);
     m_editor->saveButton()->setVisible(!shared);
     m_instructions[0]->setVisible(!shared);
