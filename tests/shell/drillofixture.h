@@ -116,12 +116,16 @@ public:
         setup.singleInstance = false;
         setup.waiter = &waiter;
         setup.prompter = &prompter;
+        setup.documents = documents;
         drillo = std::make_unique<Drillo>(setup);
         return drillo->start();
     }
 
     VirtualWaiter waiter;
     FakePrompter prompter;
+    // The system has no program for help pages: they open in the program's own viewer,
+    // never in a browser of the machine running the tests.
+    DocumentOpener::System documents{[](const QString &) { return false; }, [](const QUrl &) { return false; }};
     std::unique_ptr<Drillo> drillo;
 
 private:

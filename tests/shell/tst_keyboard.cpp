@@ -1,6 +1,8 @@
 // The main window's keyboard routing and menu, on the sign-in prompt and on the menu.
 #include "drillofixture.h"
 
+#include "trainer/shell/helpviewer.h"
+#include "trainer/shell/keycodes.h"
 #include "trainer/shell/mainwindow.h"
 
 #include <QApplication>
@@ -10,6 +12,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBrowser>
+
+#include <memory>
 
 namespace {
 template<typename T = QWidget>
@@ -22,6 +27,34 @@ bool activate(Drillo &d)
 {
     d.window().activateWindow();
     return QTest::qWaitForWindowActive(&d.window());
+}
+
+// A key press as the keyboard delivers it here: the key and text the system made of it,
+// and, for a key of the main keyboard's digit row (`rowDigit` 0 to 9), the platform's
+// code of that physical key.
+std::unique_ptr<QKeyEvent> keyPress(int key, Qt::KeyboardModifiers modifiers, int rowDigit, const QString &text)
+{
+    quint32 scanCode = 0;
+    quint32 virtualKey = 0;
+    if (rowDigit >= 0) {
+#if defined(Q_OS_WIN)
+        virtualKey = 0x30 + rowDigit;
+#else
+        scanCode = rowDigit == 0 ? 19 : 9 + rowDigit;
+#endif
+    }
+    return std::make_unique<QKeyEvent>(QEvent::KeyPress, key, modifiers, scanCode, virtualKey, 0, text);
+}
+
+// Shift with the digit row's `digit` on a US keyboard.
+void pressShiftedDigit(QWidget *to, int digit)
+{
+    static const QString shifted = QStringLiteral(")!@#$%^&*(");
+    static const int keys[] = {Qt::Key_ParenRight, Qt::Key_Exclam, Qt::Key_At, Qt::Key_NumberSign,
+                               Qt::Key_Dollar, Qt::Key_Percent, Qt::Key_AsciiCircum, Qt::Key_Ampersand,
+                               Qt::Key_Asterisk, Qt::Key_ParenLeft};
+    const auto event = keyPress(keys[digit], Qt::ShiftModifier, digit, shifted.mid(digit, 1));
+    QApplication::sendEvent(to, event.get());
 }
 } // namespace
 
@@ -36,7 +69,11 @@ private slots:
     void reportEntrySetsTheStatusMessage();
     void runAndResultTakeKeysFirst();
     void goKeyOnTheActivityPage();
+    void routingKey_data();
+    void routingKey();
+    void shiftedDigits();
     void f1ReportsAMissingHelpPage();
+    void f1ShowsTheHelpPageWithoutABrowser();
     void exitProgram_data();
     void exitProgram();
     void companionPrograms();
@@ -201,6 +238,72 @@ void TestKeyboard::goKeyOnTheActivityPage()
     QVERIFY(child(d, "cmdCancel")->isVisible());
 }
 
+void TestKeyboard::routingKey_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("rowDigit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("routed");
+    QTest::addRow("Shift 2") << int(Qt::Key_At) << int(Qt::ShiftModifier) << 2 << "@" << int(Qt::Key_2);
+    QTest::addRow("Shift 0") << int(Qt::Key_ParenRight) << int(Qt::ShiftModifier) << 0 << ")" << int(Qt::Key_0);
+    QTest::addRow("digit row of a layout without digits")
+        << int(Qt::Key_Ampersand) << int(Qt::NoModifier) << 1 << "&" << int(Qt::Key_1);
+    QTest::addRow("Shift G") << int(Qt::Key_G) << int(Qt::ShiftModifier) << -1 << "G" << int(Qt::Key_G);
+    QTest::addRow("a key of its own for @") << int(Qt::Key_At) << int(Qt::NoModifier) << -1 << "@" << int(Qt::Key_At);
+    QTest::addRow("keypad digit") << int(Qt::Key_4) << int(Qt::KeypadModifier) << -1 << "4" << int(Qt::Key_4);
+}
+
+void TestKeyboard::routingKey()
+{
+#if defined(Q_OS_MACOS)
+    QSKIP("The key codes of the digit row are built for Windows and XKB keyboards here");
+#endif
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, rowDigit);
+    QFETCH(QString, text);
+    const auto event = keyPress(key, Qt::KeyboardModifiers(modifiers), rowDigit, text);
+    QTEST(KeyCodes::routingKey(*event), "routed");
+}
+
+void TestKeyboard::shiftedDigits()
+{
+#if defined(Q_OS_MACOS)
+    QSKIP("The key codes of the digit row are built for Windows and XKB keyboards here");
+#endif
+    DrilloFixture f;
+    f.addStudent(QStringLiteral("ABC"), QStringLiteral("Demo Kid"));
+    QCOMPARE(f.start(), Drillo::Started::Running);
+    Drillo &d = *f.drillo;
+    QList<int> cycled;
+    d.window().hooks().cycleOption = [&](int option) { cycled.append(option); };
+    QVERIFY(activate(d));
+
+    // The password box gets the character typed.
+    auto *txt = child<QLineEdit>(d, "txt");
+    QTest::keyClicks(txt, QStringLiteral("ab"));
+    pressShiftedDigit(txt, 2);
+    QCOMPARE(txt->text(), QStringLiteral("ab@"));
+    txt->setText(QStringLiteral("ABC"));
+    QTest::keyClick(txt, Qt::Key_Return);
+    QVERIFY(d.session().signedIn);
+
+    // On the activity page Shift with a digit is the digit's shortcut.
+    QVERIFY(child(d, "picProgram")->isVisible());
+    pressShiftedDigit(QApplication::focusWidget(), 4);
+    QCOMPARE(cycled, QList<int>{3});
+    pressShiftedDigit(QApplication::focusWidget(), 2);
+    QCOMPARE(QApplication::focusWidget(), child(d, "Slider1_1"));
+
+    // A run waiting for a key takes the digit.
+    QString runKeys;
+    d.window().hooks().keyWaitArmed = [] { return true; };
+    d.window().hooks().keyDuringRun = [&](QChar c) { runKeys += c; };
+    pressShiftedDigit(QApplication::focusWidget(), 3);
+    QCOMPARE(runKeys, QStringLiteral("3"));
+}
+
 void TestKeyboard::f1ReportsAMissingHelpPage()
 {
     DrilloFixture f;
@@ -210,6 +313,24 @@ void TestKeyboard::f1ReportsAMissingHelpPage()
     QCOMPARE(f.prompter.warnings,
              QStringList{"Could not display Help: Error: File not found.  Couldn't Execute!"});
     QVERIFY(child(*f.drillo, "txt")->isVisible());
+}
+
+void TestKeyboard::f1ShowsTheHelpPageWithoutABrowser()
+{
+    DrilloFixture f;
+    QFile page(f.programFolder() + QStringLiteral("/DrilloIndex.htm"));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write("<html><head><title>Drillo Help</title></head><body><h2>Quick Start</h2></body></html>");
+    page.close();
+    QCOMPARE(f.start(), Drillo::Started::Running);
+    QVERIFY(activate(*f.drillo));
+    QTest::keyClick(child(*f.drillo, "txt"), Qt::Key_F1);
+    QCOMPARE(f.prompter.warnings, QStringList());
+    auto *viewer = f.drillo->window().findChild<HelpViewer *>();
+    QVERIFY(viewer);
+    QVERIFY(viewer->isVisible());
+    QCOMPARE(viewer->windowTitle(), QStringLiteral("Drillo Help"));
+    QVERIFY(viewer->browser()->toPlainText().contains(QStringLiteral("Quick Start")));
 }
 
 void TestKeyboard::exitProgram_data()

@@ -7,6 +7,7 @@
 #include "trainer/shell/companionlauncher.h"
 #include "trainer/shell/dialogs.h"
 #include "trainer/shell/documentopener.h"
+#include "trainer/shell/keycodes.h"
 #include "trainer/shell/session.h"
 
 #include <QApplication>
@@ -559,7 +560,8 @@ void MainWindow::focusSlider(int reciteIndex, int spellingIndex)
 
 bool MainWindow::routeKey(QKeyEvent *event)
 {
-    const int key = event->key();
+    // Letters and digits are taken regardless of Shift.
+    const int key = KeyCodes::routingKey(*event);
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
 
     // The list editor's item box takes every key itself.
