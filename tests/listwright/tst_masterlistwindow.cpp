@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -56,6 +57,7 @@ private slots:
     void renameOffersTheStoredName_data();
     void renameOffersTheStoredName();
     void newNeedsAGroup();
+    void typeHelpFitsThePanel();
 
 private:
     std::unique_ptr<MasterListWindow> open(bool construction = false, const QString &drive = QString());
@@ -501,6 +503,31 @@ void TestMasterListWindow::newNeedsAGroup()
     click("cmdDelGroup");
     QCOMPARE(find<QComboBox>("cboGroup")->count(), 0);
     QVERIFY(!find<QPushButton>("cmdNewList")->isEnabled());
+}
+
+// The list type help opens inside the editing panel, which clips it: all of its text must
+// lie within the panel, wrapped to the help's width.
+void TestMasterListWindow::typeHelpFitsThePanel()
+{
+    // A long list caption widens the list box and narrows the panel, as the shipped lists do.
+    write(m_words + QStringLiteral("words001.dat"),
+          file("Preprogrammed Lists", {"~States and Capitals 1 (Alabama to Georgia)\t@@Alabama\tMontgomery"}));
+    m_window = open();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    click("cmdEdit");
+
+    click("Command3");
+
+    auto *help = find<QFrame>("fraListTypeHelp");
+    auto *text = find<QLabel>("lblListTypeHelp");
+    QVERIFY(help->isVisible());
+    QVERIFY2(m_window->panel()->rect().contains(help->geometry()),
+             qPrintable(QStringLiteral("help at %1,%2 size %3x%4 in a panel of %5x%6")
+                            .arg(help->x()).arg(help->y()).arg(help->width()).arg(help->height())
+                            .arg(m_window->panel()->width()).arg(m_window->panel()->height())));
+    QVERIFY(help->rect().contains(text->geometry()));
+    QVERIFY(text->height() >= text->heightForWidth(text->width()));
 }
 
 QTEST_MAIN(TestMasterListWindow)

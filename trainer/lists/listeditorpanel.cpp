@@ -51,6 +51,9 @@ QString typeHelpText(ListEditorPanel::Program program)
     return paragraphs.join(QStringLiteral("\n\n"));
 }
 
+// Usual width of the list type help; a narrower panel gets a narrower help.
+constexpr int kTypeHelpWidth = 480;
+
 // Length of the item box text as the list files count it: a line break is CR LF.
 int storedLength(const QString &text) { return int(text.size() + text.count(QLatin1Char('\n'))); }
 
@@ -145,7 +148,7 @@ ListEditorPanel::ListEditorPanel(Program program, QWidget *parent)
     auto *close = new QPushButton(tr("Close"), m_typeHelp);
     close->setObjectName(QStringLiteral("Command4"));
     helpLayout->addWidget(close, 0, Qt::AlignRight);
-    m_typeHelp->setFixedWidth(480);
+    m_typeHelp->setFixedWidth(kTypeHelpWidth);
     m_typeHelp->hide();
 
     connect(m_typeHelpButton, &QPushButton::clicked, this, &ListEditorPanel::openTypeHelp);
@@ -276,11 +279,17 @@ void ListEditorPanel::updateStatus()
 void ListEditorPanel::openTypeHelp()
 {
     const QRect frame = m_typeFrame->geometry();
-    m_typeHelp->resize(m_typeHelp->width(), m_typeHelp->layout()->totalHeightForWidth(m_typeHelp->width()));
-    // Below the type frame; moved up where the panel would cut it off.
+    // The help lies inside the panel, which clips it: never wider than the panel, and its
+    // text wrapped to the width it gets.
+    const int helpWidth = qMin(kTypeHelpWidth, width());
+    m_typeHelp->setFixedWidth(helpWidth);
+    m_typeHelp->resize(helpWidth, m_typeHelp->layout()->totalHeightForWidth(helpWidth));
+    // Below the type frame, right edges aligned; moved up and right where the panel would
+    // cut it off.
     int top = frame.top() + int(1.2 * frame.height());
     top = qMax(0, qMin(top, height() - m_typeHelp->height()));
-    m_typeHelp->move(frame.right() + 1 - m_typeHelp->width(), top);
+    const int left = qBound(0, frame.right() + 1 - helpWidth, width() - helpWidth);
+    m_typeHelp->move(left, top);
     m_typeHelp->show();
     m_typeHelp->raise();
 }
