@@ -6,7 +6,6 @@
 #include "listwright/groupstore.h"
 #include "listwright/masterlistwindow.h"
 #include "listwright/programtexts.h"
-#include "trainer/shell/documentopener.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -28,11 +27,11 @@ bool ListwrightApp::isConstructionMode(const QStringList &arguments)
 }
 
 ListwrightApp::ListwrightApp(const QString &programFolder, bool constructionMode, DriveProvider &drives,
-                             EditorPrompts &prompts)
+                             EditorPrompts &prompts, DocumentOpener::System documents)
     : m_programFolder(programFolder),
       m_words(PathNames::withSeparator(
           PathNames::resolve(programFolder, QString::fromLatin1(DistributionDrive::kWordsFolder)))),
-      m_construction(constructionMode), m_drives(drives), m_prompts(prompts)
+      m_construction(constructionMode), m_drives(drives), m_prompts(prompts), m_documents(std::move(documents))
 {
 }
 
@@ -70,7 +69,8 @@ void ListwrightApp::openMainWindow(const QString &distributionFolder)
 void ListwrightApp::showHelp()
 {
     const QString page = PathNames::resolve(m_programFolder, QString::fromLatin1(ProgramTexts::kHelpPage));
-    const QString error = DocumentOpener().open(page);
+    QWidget *owner = m_main ? static_cast<QWidget *>(m_main.get()) : m_drive.get();
+    const QString error = DocumentOpener(m_documents, owner).open(page);
     if (!error.isEmpty())
         m_prompts.message(QString::fromLatin1(kAttention), QString::fromLatin1(kHelpFailed) + error,
                           EditorPrompts::Icon::Warning);

@@ -3,6 +3,7 @@
 // drive window first, then the main window once the lists have a place.
 #include "listwright/drives.h"
 #include "listwright/editorprompts.h"
+#include "trainer/shell/documentopener.h"
 
 #include <QObject>
 #include <QString>
@@ -20,13 +21,16 @@ public:
     // True when the arguments after the program name are exactly "FABRICATE".
     static bool isConstructionMode(const QStringList &arguments);
 
+    // `documents` is how the help page reaches a program of the system (the system's own
+    // when left unset).
     ListwrightApp(const QString &programFolder, bool constructionMode, DriveProvider &drives,
-                  EditorPrompts &prompts);
+                  EditorPrompts &prompts, DocumentOpener::System documents = {});
     ~ListwrightApp() override;
 
     // Checks the screen and shows the drive window; false when the program must end.
     bool start();
-    // Opens the help page; shows why when it cannot.
+    // Opens the help page with the system's program for it, or in the program's own help
+    // viewer over the open window; shows why when it cannot.
     void showHelp();
 
     QString wordsFolder() const { return m_words; }
@@ -44,6 +48,7 @@ private:
     bool m_construction;
     DriveProvider &m_drives;
     EditorPrompts &m_prompts;
+    DocumentOpener::System m_documents;
     std::unique_ptr<DriveWindow> m_drive;
     std::unique_ptr<MasterListWindow> m_main;
 };

@@ -5,6 +5,7 @@
 #include "listwright/listwrightapp.h"
 #include "listwright/masterlistwindow.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
@@ -32,6 +33,8 @@ private slots:
     void constructionMode();
     void editListsOpensTheGroups();
     void missingHelpPageIsReported();
+    void helpPageIsShown_data();
+    void helpPageIsShown();
 };
 
 void TestListwrightApp::constructionMode_data()
@@ -79,10 +82,57 @@ void TestListwrightApp::missingHelpPageIsReported()
     QTemporaryDir program;
     NoDrives drives;
     ScriptedPrompts prompts;
-    ListwrightApp app(program.path(), false, drives, prompts);
+    ListwrightApp app(program.path(), false, drives, prompts,
+                      {[](const QString &) { return true; }, [](const QUrl &) { return true; }});
     app.showHelp();
     QCOMPARE(prompts.shownTexts(), QStringList{"Could not display Help: Error: File not found.  Couldn't Execute!"});
     QCOMPARE(prompts.shown.first().icon, EditorPrompts::Icon::Warning);
+}
+
+void TestListwrightApp::helpPageIsShown_data()
+{
+    QTest::addColumn<bool>("hasProgram");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<bool>("inViewer");
+    QTest::addRow("the system's program") << true << true << false;
+    QTest::addRow("no program for pages") << false << false << true;
+    QTest::addRow("the program refuses") << true << false << true;
+}
+
+// The help page goes to the system's program for it; where there is none, the program's
+// own viewer shows it over the open window. Either way there is nothing to report.
+void TestListwrightApp::helpPageIsShown()
+{
+    QFETCH(bool, hasProgram);
+    QFETCH(bool, accepted);
+    QTemporaryDir program;
+    QVERIFY(write(program.filePath(QStringLiteral("LW.htm")), "<html><body>How to edit lists</body></html>"));
+    QVERIFY(write(program.filePath(QStringLiteral("TANDORIX.INI")), "[Quorvane Software]\r\n"));
+    QList<QUrl> handedOver;
+    NoDrives drives;
+    ScriptedPrompts prompts;
+    ListwrightApp app(program.path(), false, drives, prompts,
+                      {[hasProgram](const QString &) { return hasProgram; },
+                       [&handedOver, accepted](const QUrl &url) {
+                           handedOver << url;
+                           return accepted;
+                       }});
+    QVERIFY(app.start());
+
+    QTest::mouseClick(app.driveWindow()->findChild<QPushButton *>(QStringLiteral("Command6")), Qt::LeftButton);
+
+    QVERIFY(prompts.shown.isEmpty());
+    QCOMPARE(handedOver.isEmpty(), !hasProgram);
+    QWidget *viewer = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("frmHelp") && w->isVisible())
+            viewer = w;
+    QFETCH(bool, inViewer);
+    QCOMPARE(viewer != nullptr, inViewer);
+    if (viewer) {
+        QCOMPARE(viewer->parentWidget(), app.driveWindow());
+        viewer->close();
+    }
 }
 
 QTEST_MAIN(TestListwrightApp)
