@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that ./test.sh and ./run.sh work on a fresh Debian 12 (bookworm) system: makes a
 # clean debootstrap system, clones the committed HEAD of this repository into it and runs
-# both scripts there, as root, without a display.
+# both scripts there, as root, without a display; then starts the staged Drillo once under
+# a virtual screen.
 #
 #   sudo tools/check_clean_debian.sh [mirror]
 #
@@ -82,8 +83,9 @@ started=$(date +%s)
 
 if ! command -v debootstrap >/dev/null 2>&1; then
   echo "Installing debootstrap"
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap \
-    || { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap; }
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get install -y -qq --no-install-recommends debootstrap >/dev/null 2>&1 \
+    || { apt-get update -qq && apt-get install -y -qq --no-install-recommends debootstrap >/dev/null; }
 fi
 
 if [ ! -f "$base/.complete" ]; then
@@ -141,14 +143,19 @@ in_system() {
 }
 
 : >"$log"
+# The staged trainer must also come up on a screen: under a virtual one it is still running
+# (waiting at its title or sign-in) when the time is up.
+starts='xvfb-run -a -s "-screen 0 1024x768x24" timeout 15 stage/Drillo; [ $? -eq 124 ]'
 result=0
-for step in ./test.sh ./run.sh; do
-  echo "Running $step (output in $log)"
+for step in ./test.sh ./run.sh "$starts"; do
+  name="$step"
+  [ "$step" = "$starts" ] && name="the staged Drillo under Xvfb"
+  echo "Running $name (output in $log)"
   t=$(date +%s)
   if in_system "$step" >>"$log" 2>&1; then
-    echo "$step passed in $(elapsed "$t")"
+    echo "$name passed in $(elapsed "$t")"
   else
-    echo "$step FAILED after $(elapsed "$t"); the end of its output:" >&2
+    echo "$name FAILED after $(elapsed "$t"); the end of its output:" >&2
     tail -n 60 "$log" >&2
     result=1
     break
