@@ -103,6 +103,8 @@ public:
     {
         recordings.append(soundNumber);
         recordingWaits.append(wait);
+        if (duringPlay)
+            duringPlay(soundNumber, wait);
     }
     void reportError(const QString &text) override
     {
@@ -139,6 +141,8 @@ public:
     int signalsPlayed = 0;
     QList<int> recordings;
     QList<bool> recordingWaits;
+    // Runs inside each play, standing in for the events that arrive while a sound plays.
+    std::function<void(int soundNumber, bool wait)> duringPlay;
     QStringList errors;
     QList<SessionRecord> records;
     QString pointsText;

@@ -1,6 +1,7 @@
 #include "runfakes.h"
 
 #include "common/daynumber.h"
+#include "trainer/engine/resulttexts.h"
 
 #include <QTest>
 
@@ -24,10 +25,13 @@ private slots:
     void emptyListEndsTheExercise();
     void speaking_data();
     void speaking();
+    void waitingPlayIsNotReentered_data();
+    void waitingPlayIsNotReentered();
     void lateTickDoesNotShortenAnItem();
     void answers_data();
     void answers();
     void allRightAtOnce();
+    void pointsBelowZeroCarryOn();
     void reviewOfMissedItems_data();
     void reviewOfMissedItems();
     void reviewAfterShuffledPassesShowsTheMissedItem();
@@ -279,6 +283,60 @@ void TestFlashRun::speaking()
         QCOMPARE(w, waited);
 }
 
+void TestFlashRun::waitingPlayIsNotReentered_data()
+{
+    QTest::addColumn<int>("activity");
+    QTest::addColumn<int>("speak");
+    QTest::addRow("recite yes") << 6 << 1;
+    QTest::addRow("recite only") << 6 << 2;
+    QTest::addRow("written spelling yes") << 7 << 1;
+    QTest::addRow("written spelling only") << 7 << 2;
+}
+
+// A waiting play keeps events running while the sound is heard; the program's tick and
+// due timer fire meanwhile and must not start the same step (and the same sound) again.
+void TestFlashRun::waitingPlayIsNotReentered()
+{
+    QFETCH(int, activity);
+    QFETCH(int, speak);
+    RunRig rig;
+    const QStringList items{QStringLiteral("cat"), QStringLiteral("dog"), QStringLiteral("pig")};
+    if (activity == 6)
+        rig.recite(3, 3, items);
+    else
+        rig.spelling(3, 3, 0, items);
+    rig.host.runSettings.speak = speak;
+    rig.host.list.audio = true;
+    int depth = 0;
+    rig.host.duringPlay = [&rig, &depth](int, bool wait) {
+        if (!wait || depth > 0)
+            return;
+        ++depth;
+        for (int i = 0; i < 8; ++i) // 400 ms of a recording
+            rig.tick();
+        --depth;
+    };
+    rig.run.start();
+    // Written Spelling waits for its keys from the start of an item: Space, once the word
+    // has been heard, goes on to the next one.
+    for (int guard = 0; guard < 100 && rig.run.isRunning(); ++guard) {
+        if (rig.run.keyWait() == FlashRun::KeyWait::WrittenAnswer) {
+            const qsizetype heard = rig.host.recordings.size();
+            for (int i = 0; i < 200 && rig.host.recordings.size() == heard; ++i)
+                rig.tick();
+            rig.ticks(10);
+            rig.run.key(FlashRun::kSpace);
+        } else {
+            rig.tickUntilWaiting();
+            if (rig.run.keyWaitArmed())
+                rig.run.key(u'X');
+        }
+    }
+    QVERIFY(!rig.run.isRunning());
+    QCOMPARE(rig.host.recordings, (QList<int>{0, 1, 2}));
+    QCOMPARE(rig.host.recordingWaits, (QList<bool>{true, true, true}));
+}
+
 // The program's tick keeps to its 50 ms grid, so after a late tick the next one comes
 // early. The item still stays its full time, counted from when it was drawn, because the
 // driver also ticks at the run's due time.
@@ -374,6 +432,21 @@ void TestFlashRun::answers()
     QCOMPARE(rig.host.records.size(), 1);
     QCOMPARE(rig.host.records[0].scoreCount, missed ? 0 : 1);
     QCOMPARE(rig.run.resultState(), missed ? 1 : 2);
+}
+
+// A day that stands below zero (from records with negative points) keeps its total: the
+// next result adds to it instead of starting again from 0.
+void TestFlashRun::pointsBelowZeroCarryOn()
+{
+    RunRig rig;
+    rig.spelling(10, 10, 1, RunRig::words(10));
+    rig.run.setPointsToday(-35);
+    rig.run.start();
+    rig.answerAll([](const QString &expected) { return expected; });
+    QCOMPARE(rig.host.records.size(), 1);
+    QCOMPARE(rig.host.records[0].pointTenths, 20);
+    QCOMPARE(rig.run.pointsToday(), -15);
+    QCOMPARE(rig.host.pointsText, ResultTexts::pointsToday(-15));
 }
 
 void TestFlashRun::allRightAtOnce()

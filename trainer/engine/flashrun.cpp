@@ -235,6 +235,17 @@ bool FlashRun::timedWait(int ms, quint64 step)
     return stillCurrent(step);
 }
 
+// A waiting play keeps events running until the sound has been heard; the tick and the
+// due timer are held meanwhile, as in a timed wait, so that no step starts the same sound
+// again or moves on under it.
+bool FlashRun::playRecording(bool wait, quint64 step)
+{
+    m_tickSuspend = true;
+    m_host.playRecording(m_soundNumber, wait);
+    m_tickSuspend = false;
+    return stillCurrent(step);
+}
+
 // ---- Items ----------------------------------------------------------------------------
 
 void FlashRun::chooseItem()
@@ -321,11 +332,8 @@ void FlashRun::afterFlashSpelling()
 {
     m_surface.clearArea(kClearColour, kFlashArea);
     const quint64 step = m_step;
-    if (m_list.audio && m_settings.speak > 0) {
-        m_host.playRecording(m_soundNumber, !m_typed);
-        if (!stillCurrent(step))
-            return;
-    }
+    if (m_list.audio && m_settings.speak > 0 && !playRecording(!m_typed, step))
+        return;
     m_state = AfterPause;
     if (m_typed) {
         m_ticking = false;
@@ -368,11 +376,8 @@ void FlashRun::afterFlashRecite()
 {
     m_surface.clearArea(kClearColour, kFlashArea);
     const quint64 step = m_step;
-    if (m_list.audio && m_settings.speak > 0) {
-        m_host.playRecording(m_soundNumber, true);
-        if (!stillCurrent(step))
-            return;
-    }
+    if (m_list.audio && m_settings.speak > 0 && !playRecording(true, step))
+        return;
     m_state = NextFlash;
     setCountdown(m_pauseTicks);
     if (m_pauseTicks == 0 && m_running)
@@ -491,7 +496,7 @@ bool FlashRun::showResults()
 
 void FlashRun::setPointsToday(int tenths)
 {
-    m_pointsToday = qBound(0, tenths, 32767);
+    m_pointsToday = qBound(-32768, tenths, 32767);
 }
 
 void FlashRun::resultKey()

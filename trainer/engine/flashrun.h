@@ -115,6 +115,8 @@ private:
     // Timed wait on the monotonic clock with the tick suspended; true when the run (or the
     // step that waited) goes on afterwards.
     bool timedWait(int ms, quint64 step);
+    // Plays the chosen item's recording with the tick held; true when the step goes on.
+    bool playRecording(bool wait, quint64 step);
     bool stillCurrent(quint64 step) const { return m_running && step == m_step; }
     void setCountdown(int ticks);
     void cutCountdown(int ticks);
