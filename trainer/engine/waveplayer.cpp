@@ -1,78 +1,94 @@
 #include "trainer/engine/waveplayer.h"
 
+#include "common/pathnames.h"
 #include "trainer/engine/listaudio.h"
 
+#include <QAudioDevice>
+#include <QAudioSink>
+#include <QBuffer>
 #include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
-#include <QSoundEffect>
-#include <QTimer>
-#include <QUrl>
-
-namespace {
-
-// How long a wave file plays, from the byte rate in its header, plus a second of slack;
-// the full bound when the header cannot tell.
-int waitBound(const QString &file)
-{
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return WavePlayer::kWaitBoundMs;
-    const QByteArray head = f.read(32);
-    if (head.size() < 32 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
-        return WavePlayer::kWaitBoundMs;
-    const quint32 byteRate = quint8(head[28]) | quint8(head[29]) << 8 | quint8(head[30]) << 16 | quint32(quint8(head[31])) << 24;
-    if (byteRate == 0)
-        return WavePlayer::kWaitBoundMs;
-    const qint64 ms = f.size() * 1000 / byteRate + 1000;
-    return int(qMin<qint64>(ms, WavePlayer::kWaitBoundMs));
-}
-
-} // namespace
+#include <QMediaDevices>
 
 WavePlayer::WavePlayer(QObject *parent)
     : QObject(parent)
 {
+    m_poll.setInterval(kPollMs);
+    m_poll.setTimerType(Qt::PreciseTimer);
+    connect(&m_poll, &QTimer::timeout, this, &WavePlayer::poll);
+}
+
+WavePlayer::~WavePlayer()
+{
+    if (m_sink) {
+        m_sink->stop();
+        delete m_sink;
+    }
+}
+
+QString WavePlayer::waveFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return PathNames::resolve(info.path(), info.fileName() + QLatin1String(ListAudio::kWaveSuffix));
 }
 
 void WavePlayer::play(const QString &path, bool wait)
 {
-    const QString file = path + QLatin1String(ListAudio::kWaveSuffix);
-    if (!QFileInfo(file).isFile())
-        return;
-    if (!m_effect)
-        m_effect = new QSoundEffect(this);
-    m_effect->stop();
-    m_effect->setSource(QUrl::fromLocalFile(file));
+    // A new sound replaces the one playing, as the system's sound call does.
+    finish();
 
-    QEventLoop loop;
-    QTimer bound;
-    bound.setSingleShot(true);
-    connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(m_effect, &QSoundEffect::playingChanged, &loop, [this, &loop] {
-        if (!m_effect->isPlaying())
-            loop.quit();
-    });
-    connect(m_effect, &QSoundEffect::statusChanged, &loop, [this, &loop] {
-        if (m_effect->status() == QSoundEffect::Ready && !m_effect->isPlaying())
-            m_effect->play();
-        else if (m_effect->status() == QSoundEffect::Error)
-            loop.quit();
-    });
-    if (m_effect->status() == QSoundEffect::Ready)
-        m_effect->play();
-    if (!wait) {
-        // The connections above end with the loop; later status changes start the sound.
-        disconnect(m_effect, nullptr, &loop, nullptr);
-        if (m_effect->status() != QSoundEffect::Ready)
-            connect(m_effect, &QSoundEffect::statusChanged, this, [this] {
-                if (m_effect->status() == QSoundEffect::Ready)
-                    m_effect->play();
-            }, Qt::SingleShotConnection);
+    const std::optional<WaveSound> sound = WaveFile::read(waveFile(path));
+    if (!sound || sound->samples.isEmpty())
+        return;
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull())
+        return;
+
+    auto *sink = new QAudioSink(device, sound->format, this);
+    // The samples belong to the sink, so they live exactly as long as it may read them.
+    auto *source = new QBuffer(sink);
+    source->setData(sound->samples);
+    source->open(QIODevice::ReadOnly);
+    sink->start(source);
+    if (sink->state() == QAudio::StoppedState) {
+        sink->deleteLater();
         return;
     }
-    if (m_effect->status() == QSoundEffect::Error)
+    m_sink = sink;
+    m_durationUs = sound->durationUs();
+    m_boundMs = qMin<qint64>(m_durationUs / 1000 + kSlackMs, kWaitBoundMs);
+    m_started.start();
+    m_poll.start();
+    if (!wait)
         return;
-    bound.start(waitBound(file));
+
+    QEventLoop loop;
+    m_loop = &loop;
     loop.exec();
+    m_loop = nullptr;
+}
+
+bool WavePlayer::heard() const
+{
+    return m_sink->processedUSecs() >= m_durationUs && m_started.nsecsElapsed() / 1000 >= m_durationUs;
+}
+
+void WavePlayer::poll()
+{
+    if (!m_sink || m_sink->state() == QAudio::StoppedState || heard() || m_started.elapsed() >= m_boundMs)
+        finish();
+}
+
+void WavePlayer::finish()
+{
+    m_poll.stop();
+    if (m_sink) {
+        QAudioSink *sink = m_sink;
+        m_sink = nullptr;
+        sink->stop();
+        // Deleted from the event loop: the sink's destructor processes events itself.
+        sink->deleteLater();
+    }
+    if (m_loop)
+        m_loop->quit();
 }
