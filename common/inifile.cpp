@@ -1,9 +1,9 @@
 #include "common/inifile.h"
 
 #include "common/ansi.h"
+#include "common/wholefile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <cstring>
 #include <string>
@@ -30,21 +30,36 @@ bool needsQuotes(const char *value)
     return n >= 2 && value[0] == '"' && value[n - 1] == '"';
 }
 
-// Reads the file into the parser; a missing or unreadable file gives an empty parser.
-bool load(const QString &fileName, CSimpleIniA &ini)
+constexpr char kNoMemory[] = "Not enough memory";
+constexpr char kNoFile[] = "No settings file or section is set";
+constexpr char kLineBreak[] = "A value cannot hold a line break";
+
+// Reads the file into the parser; a missing or unreadable file gives an empty parser and
+// the reason in `error`.
+bool load(const QString &fileName, CSimpleIniA &ini, QString *error = nullptr)
 {
     ini.SetQuotes(true);
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = file.errorString();
         return false;
-    const QByteArray bytes = file.readAll();
-    return ini.LoadData(bytes.constData(), static_cast<size_t>(bytes.size())) >= 0;
+    }
+    if (ini.LoadData(bytes.constData(), static_cast<size_t>(bytes.size())) < 0) {
+        if (error)
+            *error = QString::fromLatin1(kNoMemory);
+        return false;
+    }
+    return true;
 }
 
 QByteArray bytes(const QString &text) { return Ansi::fromText(text); }
 
 // Replaces the whole file with the parser's content in one step ("key=value" lines).
-bool save(const QString &fileName, CSimpleIniA &ini)
+FileStatus save(const QString &fileName, CSimpleIniA &ini)
 {
     CSimpleIniA::TNamesDepend sections;
     ini.GetAllSections(sections);
@@ -56,7 +71,7 @@ bool save(const QString &fileName, CSimpleIniA &ini)
             if (needsQuotes(value)) {
                 const std::string quoted = '"' + std::string(value) + '"';
                 if (ini.SetValue(section.pItem, key.pItem, quoted.c_str()) < 0)
-                    return false;
+                    return FileStatus::failed(QString::fromLatin1(kNoMemory));
             }
         }
     }
@@ -64,13 +79,8 @@ bool save(const QString &fileName, CSimpleIniA &ini)
     ini.SetSpaces(false);
     std::string out;
     if (ini.Save(out) < 0)
-        return false;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(out.data(), static_cast<qint64>(out.size())) != static_cast<qint64>(out.size()))
-        return false;
-    return file.commit();
+        return FileStatus::failed(QString::fromLatin1(kNoMemory));
+    return WholeFile::replace(fileName, QByteArray(out.data(), qsizetype(out.size())));
 }
 
 } // namespace
@@ -91,17 +101,23 @@ QString IniFile::read(const QString &key) const
 
 bool IniFile::write(const QString &key, const QString &value)
 {
+    return store(key, value).ok;
+}
+
+FileStatus IniFile::store(const QString &key, const QString &value)
+{
     if (m_fileName.isEmpty() || m_section.isEmpty() || key.isEmpty())
-        return false;
+        return FileStatus::failed(QString::fromLatin1(kNoFile));
     // A line break or NUL would end the value early and change the file's other lines.
     for (const QChar c : value)
         if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c.isNull())
-            return false;
+            return FileStatus::failed(QString::fromLatin1(kLineBreak));
     CSimpleIniA ini(false, false, false);
-    if (QFile::exists(m_fileName) && !load(m_fileName, ini))
-        return false; // never replace a file we could not read
+    QString unreadable;
+    if (QFile::exists(m_fileName) && !load(m_fileName, ini, &unreadable))
+        return FileStatus::failed(unreadable); // never replace a file we could not read
     if (ini.SetValue(bytes(m_section).constData(), bytes(key).constData(), bytes(value).constData()) < 0)
-        return false;
+        return FileStatus::failed(QString::fromLatin1(kNoMemory));
     return save(m_fileName, ini);
 }
 
@@ -114,5 +130,5 @@ bool IniFile::remove(const QString &key)
         return false;
     if (!ini.Delete(bytes(m_section).constData(), bytes(key).constData(), false))
         return true;
-    return save(m_fileName, ini);
+    return save(m_fileName, ini).ok;
 }

@@ -3,6 +3,8 @@
 // programs use: file name, section, key and value. Sections and keys match without regard
 // to case; values come back exactly as written. Every read opens, parses and closes the
 // file; every write replaces the whole file in one step, keeping the rest of its content.
+#include "common/outcome.h"
+
 #include <QString>
 
 class IniFile
@@ -25,6 +27,9 @@ public:
 
     QString read(const QString &key) const;
     bool write(const QString &key, const QString &value);
+    // As write, with the reason of a failure: the system's description when the file could
+    // not be replaced, in which case it keeps its old content.
+    FileStatus store(const QString &key, const QString &value);
     // Removes the key; true when the file no longer holds it.
     bool remove(const QString &key);
 

@@ -40,7 +40,7 @@ private:
     QList<ErrorText> m_errors;
 };
 
-// Outcome of a step of the records program: success, or the system's text of the error.
+// Outcome of a file step: success, or the system's text of the error.
 struct FileStatus
 {
     bool ok = true;

@@ -2,12 +2,12 @@
 
 #include "common/ansi.h"
 #include "common/pathnames.h"
+#include "common/wholefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <functional>
 
@@ -127,11 +127,7 @@ QByteArray identificationRecord(const QString &name, QDate made)
 
 FileStatus writeIdentification(const QString &folder, const QString &name, QDate made)
 {
-    QSaveFile file(identificationPath(folder));
-    const QByteArray record = identificationRecord(name, made);
-    if (!file.open(QIODevice::WriteOnly) || file.write(record) != record.size() || !file.commit())
-        return FileStatus::failed(file.errorString());
-    return FileStatus{};
+    return WholeFile::replace(identificationPath(folder), identificationRecord(name, made));
 }
 
 NameRead readIdentificationName(const QString &folder)
@@ -241,10 +237,8 @@ FileStatus writeLock(const QString &folder, Lock lock, const QString &optionsPas
 {
     const QString path = filePath(folder, lockFileName(lock));
     setHidden(path, false); // a hidden file cannot be replaced on every platform
-    QSaveFile file(path);
-    const QByteArray line = Ansi::fromText(optionsPassword) + "\r\n";
-    if (!file.open(QIODevice::WriteOnly) || file.write(line) != line.size() || !file.commit())
-        return FileStatus::failed(file.errorString());
+    if (FileStatus written = WholeFile::replace(path, Ansi::fromText(optionsPassword) + "\r\n"); !written)
+        return written;
     setHidden(path, true);
     return FileStatus{};
 }

@@ -2,11 +2,11 @@
 
 #include "common/ansi.h"
 #include "common/pathnames.h"
+#include "common/wholefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace WordList {
 
@@ -405,9 +405,8 @@ WriteResult writeFile(const QString &filePath, const QList<QByteArray> &records)
         bytes.append(record.left(kRecordLength));
         bytes.append(kRecordLength - std::min<qsizetype>(record.size(), kRecordLength), ' ');
     }
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        r.errorText = file.errorString();
+    if (const FileStatus written = WholeFile::replace(filePath, bytes); !written) {
+        r.errorText = written.error;
         return r;
     }
     r.ok = true;

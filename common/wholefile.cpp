@@ -1,0 +1,125 @@
+#include "common/wholefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <unistd.h>
+#endif
+
+namespace {
+
+constexpr char kNotOpen[] = "The file is not open for writing";
+constexpr char kIncomplete[] = "Not all of the file could be written";
+
+// The device's description of its last failure, or a plain one when it has none.
+QString reasonOf(const QFileDevice &file, const char *fallback)
+{
+    return file.error() == QFileDevice::NoError ? QString::fromLatin1(fallback) : file.errorString();
+}
+
+// A save file refuses an existing file that may not be written with a text of its own
+// ("Existing file ... is not writable"). The system's reason comes from opening that file
+// for writing, which neither creates nor changes it.
+QString refusalReason(const QString &path, const QString &saveFileError)
+{
+    QFile existing(path);
+    if (existing.exists() && !existing.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+        return existing.errorString();
+    return saveFileError;
+}
+
+// Some file systems (network shares above all) report a failed write only when the data
+// is synced to the disk; a file system that cannot sync at all is no failure.
+QString syncFailure(QFileDevice &file)
+{
+#ifdef Q_OS_UNIX
+    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != ENOTSUP && errno != ENOSYS)
+        return qt_error_string(errno);
+#else
+    Q_UNUSED(file);
+#endif
+    return QString();
+}
+
+} // namespace
+
+WholeFileWriter::WholeFileWriter(const QString &path) : m_path(path) {}
+
+WholeFileWriter::~WholeFileWriter() = default; // QSaveFile discards an uncommitted file
+
+FileStatus WholeFileWriter::open()
+{
+    m_file = std::make_unique<QSaveFile>(m_path);
+    // Unbuffered: a failed write shows at the write itself. A buffered save file fails
+    // only when its buffer is flushed as it commits, and then still puts the short
+    // temporary file in place of the old one.
+    if (m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return FileStatus{};
+    const QString error = refusalReason(m_path, m_file->errorString());
+    m_file.reset();
+    return FileStatus::failed(error);
+}
+
+FileStatus WholeFileWriter::write(QByteArrayView bytes)
+{
+    if (!m_file)
+        return FileStatus::failed(QString::fromLatin1(kNotOpen));
+    if (bytes.isEmpty())
+        return FileStatus{};
+    if (m_file->write(bytes.data(), bytes.size()) != bytes.size())
+        return failed(reasonOf(*m_file, kIncomplete));
+    return FileStatus{};
+}
+
+FileStatus WholeFileWriter::commit()
+{
+    if (!m_file)
+        return FileStatus::failed(QString::fromLatin1(kNotOpen));
+    if (const QString error = syncFailure(*m_file); !error.isEmpty())
+        return failed(error);
+    if (!m_file->commit())
+        return failed(reasonOf(*m_file, kIncomplete));
+    m_file.reset();
+    return FileStatus{};
+}
+
+void WholeFileWriter::cancel()
+{
+    if (m_file)
+        m_file->cancelWriting();
+    m_file.reset();
+}
+
+FileStatus WholeFileWriter::failed(const QString &error)
+{
+    cancel();
+    return FileStatus::failed(error);
+}
+
+namespace WholeFile {
+
+FileStatus replace(const QString &path, const QByteArray &bytes)
+{
+    WholeFileWriter writer(path);
+    if (FileStatus status = writer.open(); !status)
+        return status;
+    if (FileStatus status = writer.write(bytes); !status)
+        return status;
+    return writer.commit();
+}
+
+FileStatus probeFolder(const QString &folder)
+{
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".write-check-XXXXXX")));
+    if (!probe.open())
+        return FileStatus::failed(probe.errorString());
+    if (probe.write("x", 1) != 1 || !probe.flush())
+        return FileStatus::failed(reasonOf(probe, kIncomplete));
+    return FileStatus{};
+}
+
+} // namespace WholeFile
