@@ -14,7 +14,8 @@
 # $DRILL_CLEAN_VARIANT picks the debootstrap variant (default minbase, the smallest system).
 # $DRILL_CLEAN_KEEP=1 leaves the checked system in the cache for a look afterwards.
 set -euo pipefail
-
+# One block, read whole before it runs: editing this file during a check cannot upset it.
+{
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 suite=bookworm
 cache="${DRILL_CLEAN_CACHE:-/var/cache/drill-clean-debian}"
@@ -169,3 +170,4 @@ else
   echo "Clean $suite check failed after $(elapsed "$started")" >&2
 fi
 exit "$result"
+}
