@@ -89,7 +89,7 @@ MainWindow::MainWindow(Session &session, TickSource &ticks, QWidget *parent)
     setWindowTitle(text(ShellTexts::kProductTitle));
     build();
     qApp->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         // The menu's scroll bar shows while the menu or the scroll bar has the focus.
         if (now == m_menu)
             m_menuScroll->show();
@@ -100,6 +100,8 @@ MainWindow::MainWindow(Session &session, TickSource &ticks, QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // Destroying the child controls moves the focus; the window must no longer hear of it.
+    disconnect(m_focusWatch);
     qApp->removeEventFilter(this);
 }
 

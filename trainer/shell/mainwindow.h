@@ -172,6 +172,7 @@ private:
         double top;
     };
     QMap<QWidget *, PanelPlace> m_panels;
+    QMetaObject::Connection m_focusWatch;
     int m_rowBeforePress = -1;
     bool m_passwordBoxPlaced = false;
 };
