@@ -1,6 +1,7 @@
 #include "listwright/distributiondrive.h"
 
 #include "common/pathnames.h"
+#include "listwright/setup/grouplock.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,9 +13,12 @@ namespace DistributionDrive {
 
 namespace {
 
+// The files of a folder, less the lock files that an editor changing a group holds.
 QStringList filesOf(const QString &folder)
 {
-    return QDir(folder).entryList(QDir::Files, QDir::Name);
+    QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
+    names.removeIf([](const QString &name) { return GroupLock::isLockFileName(name); });
+    return names;
 }
 
 QString copyError(const QString &from, const QString &to, const QFile &file)

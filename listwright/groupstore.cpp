@@ -2,22 +2,25 @@
 
 #include "common/wordlist.h"
 #include "common/pathnames.h"
+#include "common/wholefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <algorithm>
 
 namespace {
 
+QString failure(const QString &path, const QString &reason)
+{
+    return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
+}
+
 QString writeWhole(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-    return {};
+    const FileStatus written = WholeFile::replace(path, bytes);
+    return written ? QString() : failure(path, written.error);
 }
 
 } // namespace
@@ -43,12 +46,38 @@ QString GroupStore::distributionPathOf(int group) const
     return m_distribution.isEmpty() ? QString() : PathNames::resolve(m_distribution, WordList::groupFileName(group));
 }
 
+bool GroupStore::exists(int group) const
+{
+    return QFileInfo::exists(pathOf(group));
+}
+
+QString GroupStore::name(int group) const
+{
+    return WordList::trimmedText(load(group).records.record(1));
+}
+
 int GroupStore::firstFreeNumber(int from) const
 {
     for (int n = from; n <= 999; ++n)
         if (!QFileInfo::exists(pathOf(n)))
             return n;
     return 0;
+}
+
+GroupStore::Claim GroupStore::claimGroup(int from) const
+{
+    for (int n = from; n <= 999; ++n) {
+        const QString path = pathOf(n);
+        if (QFileInfo::exists(path))
+            continue;
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return {n, {}};
+        if (QFileInfo::exists(path))
+            continue; // another editor made it first
+        return {0, failure(path, file.errorString())};
+    }
+    return {};
 }
 
 GroupStore::Loaded GroupStore::load(int group) const
@@ -59,19 +88,66 @@ GroupStore::Loaded GroupStore::load(int group) const
         return r;
     r.existed = true;
     if (!file.open(QIODevice::ReadOnly)) {
-        r.error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+        r.error = failure(file.fileName(), file.errorString());
         return r;
     }
     r.records = GroupRecords(file.readAll());
     return r;
 }
 
+void GroupStore::normalize(Loaded &loaded)
+{
+    if (!loaded.records.wholeRecords()) {
+        loaded.records.completeLastRecord();
+        loaded.completedRecord = true;
+    }
+    loaded.lists = loaded.records.compact(&loaded.moved);
+}
+
 GroupStore::Outcome GroupStore::commit(int group, const GroupRecords &records) const
 {
     Outcome r;
     r.error = writeWhole(pathOf(group), records.bytes());
-    if (r.error.isEmpty() && !m_distribution.isEmpty())
-        r.mirrorError = writeWhole(distributionPathOf(group), records.bytes());
+    if (r.error.isEmpty() && !m_distribution.isEmpty()) {
+        const GroupLock lock(m_distribution, group, distributionPathOf(group), m_wait);
+        r.mirrorError = lock.locked() ? writeWhole(distributionPathOf(group), records.bytes()) : lock.error();
+    }
+    return r;
+}
+
+template<typename Edit>
+GroupStore::Outcome GroupStore::change(int group, int first, int last, const QByteArray &seen, Edit edit) const
+{
+    Outcome r;
+    const GroupLock lock(m_words, group, pathOf(group), m_wait);
+    if (!lock.locked()) {
+        r.error = lock.error();
+        return r;
+    }
+    Loaded now = load(group);
+    if (!now.error.isEmpty()) {
+        r.error = now.error;
+        return r;
+    }
+    if (!now.existed) {
+        r.stale = true; // deleted by another editor
+        return r;
+    }
+    normalize(now);
+    const GroupRecords before(seen);
+    for (int n = first; n <= last; ++n) {
+        if (now.records.record(n) != before.record(n)) {
+            r.stale = true;
+            return r;
+        }
+    }
+    r.changedElsewhere = now.records.bytes() != seen;
+    edit(now, r);
+    const Outcome written = commit(group, now.records);
+    r.error = written.error;
+    r.mirrorError = written.mirrorError;
+    if (r.error.isEmpty())
+        r.seen = now.records.bytes();
     return r;
 }
 
@@ -83,18 +159,29 @@ GroupStore::Lists GroupStore::lists(int group) const
         r.error = loaded.error;
         return r;
     }
-    bool changed = !loaded.existed;
-    if (!loaded.records.wholeRecords()) {
-        loaded.records.completeLastRecord();
-        r.completedRecord = changed = true;
+    normalize(loaded);
+    if (!loaded.existed || loaded.completedRecord || loaded.moved) {
+        // Read again under the lock: another editor may be changing the file just now.
+        const GroupLock lock(m_words, group, pathOf(group), m_wait);
+        if (!lock.locked()) {
+            r.writeError = lock.error();
+        } else {
+            loaded = load(group);
+            if (!loaded.error.isEmpty()) {
+                r.error = loaded.error;
+                return r;
+            }
+            normalize(loaded);
+            if (!loaded.existed || loaded.completedRecord || loaded.moved) {
+                const Outcome written = commit(group, loaded.records);
+                r.writeError = written.error;
+                r.mirrorError = written.mirrorError;
+            }
+        }
     }
-    bool moved = false;
-    r.records = loaded.records.compact(&moved);
-    if (changed || moved) {
-        const Outcome written = commit(group, loaded.records);
-        r.writeError = written.error;
-        r.mirrorError = written.mirrorError;
-    }
+    r.completedRecord = loaded.completedRecord;
+    r.records = loaded.lists;
+    r.seen = loaded.records.bytes();
     return r;
 }
 
@@ -104,47 +191,64 @@ GroupStore::Record GroupStore::list(int group, int n) const
     return {loaded.records.record(n + 1), loaded.error};
 }
 
-GroupStore::Outcome GroupStore::placeList(int group, int c, int p, QByteArrayView record) const
+GroupStore::Outcome GroupStore::placeList(int group, int c, int p, QByteArrayView record,
+                                          const QByteArray &seen) const
 {
-    Loaded loaded = load(group);
-    if (!loaded.error.isEmpty())
-        return {loaded.error, {}};
-    loaded.records.placeList(c, p, record);
-    return commit(group, loaded.records);
+    // The records from the old to the new position are rewritten.
+    return change(group, std::min(c, p) + 1, std::max(c, p) + 1, seen,
+                  [&](Loaded &now, Outcome &) { now.records.placeList(c, p, record); });
 }
 
-GroupStore::Outcome GroupStore::appendList(int group, QByteArrayView record) const
+GroupStore::Outcome GroupStore::appendList(int group, QByteArrayView record, const QByteArray &seen) const
 {
-    Loaded loaded = load(group);
-    if (!loaded.error.isEmpty())
-        return {loaded.error, {}};
-    loaded.records.completeLastRecord();
-    loaded.records.setRecord(loaded.records.recordCount() + 1, record);
-    return commit(group, loaded.records);
+    // Only a record past the last one is written, which no other editor's list holds.
+    return change(group, 1, 0, seen, [&](Loaded &now, Outcome &r) {
+        now.records.setRecord(now.records.recordCount() + 1, record);
+        r.list = int(now.lists.size()) + 1;
+    });
 }
 
-GroupStore::Outcome GroupStore::setName(int group, const QString &name) const
+GroupStore::Outcome GroupStore::setName(int group, const QString &name, const QByteArray &seen) const
 {
-    Loaded loaded = load(group);
-    if (!loaded.error.isEmpty())
-        return {loaded.error, {}};
-    loaded.records.setRecord(1, WordList::groupNameRecord(name));
-    return commit(group, loaded.records);
+    return change(group, 1, 1, seen,
+                  [&](Loaded &now, Outcome &) { now.records.setRecord(1, WordList::groupNameRecord(name)); });
 }
 
-GroupStore::Outcome GroupStore::remove(int group) const
+GroupStore::Outcome GroupStore::remove(int group, const QByteArray &seen) const
 {
     Outcome r;
-    QFile file(pathOf(group));
-    if (file.exists() && !file.remove()) {
-        r.error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
-        return r;
+    {
+        const GroupLock lock(m_words, group, pathOf(group), m_wait);
+        if (!lock.locked()) {
+            r.error = lock.error();
+            return r;
+        }
+        Loaded now = load(group);
+        if (!now.error.isEmpty()) {
+            r.error = now.error;
+            return r;
+        }
+        if (now.existed) {
+            // Every list of the group goes: the teacher decided on the lists shown.
+            normalize(now);
+            if (now.records.bytes() != seen) {
+                r.stale = true;
+                return r;
+            }
+            QFile file(pathOf(group));
+            if (!file.remove()) {
+                r.error = failure(file.fileName(), file.errorString());
+                return r;
+            }
+        }
     }
-    if (!m_distribution.isEmpty()) {
+    if (!m_distribution.isEmpty() && QFileInfo::exists(distributionPathOf(group))) {
+        const GroupLock lock(m_distribution, group, distributionPathOf(group), m_wait);
         QFile copy(distributionPathOf(group));
-        if (copy.exists() && !copy.remove())
-            r.mirrorError =
-                QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(copy.fileName()), copy.errorString());
+        if (!lock.locked())
+            r.mirrorError = lock.error();
+        else if (copy.exists() && !copy.remove())
+            r.mirrorError = failure(copy.fileName(), copy.errorString());
     }
     return r;
 }

@@ -2,8 +2,15 @@
 // The group files of the master list editor: the words folder of this computer and, when
 // a distribution drive was prepared, its copy on the drive. Every change is made in the
 // words folder's file and then the whole file is copied over the drive's, so the two
-// copies stay the same. Each operation reads the file, changes it in memory and replaces
-// it in one step, so a failure never leaves half a group file behind.
+// copies stay the same. Each change takes the group's lock, reads the file as it now is,
+// changes it in memory and replaces it in one step, so a failure never leaves half a
+// group file behind and two editors of one group never undo each other's changes.
+//
+// A change is made against what the editor last showed of the group (`seen`, the file as
+// `lists` returned it). When another editor changed the group since, the change is still
+// made if the records it rewrites are as the editor showed them; otherwise nothing is
+// written and the outcome says the editor's view is out of date.
+#include "listwright/setup/grouplock.h"
 #include "listwright/grouprecords.h"
 
 #include <QByteArray>
@@ -18,23 +25,47 @@ public:
     QString wordsFolder() const { return m_words; }
     QString distributionFolder() const { return m_distribution; }
     void setDistributionFolder(const QString &folder);
+    // How long a change waits for a group that another editor is changing.
+    void setLockWait(const GroupLock::Wait &wait) { m_wait = wait; }
 
     QString pathOf(int group) const;
     QString distributionPathOf(int group) const;
 
+    bool exists(int group) const;
+    // The name a group file holds (record 1, trailing spaces removed).
+    QString name(int group) const;
+
     // The first group number from `from` to 999 with no group file; 0 when all are used.
     int firstFreeNumber(int from) const;
+
+    struct Claim
+    {
+        int number = 0; // 0: none, all numbers up to 999 are used or the file was not made
+        QString error;  // the group file could not be made
+    };
+    // Makes the empty group file of the first free number from `from` on. The file is
+    // made only if no other editor made it first, so two editors never get one number.
+    Claim claimGroup(int from) const;
 
     struct Outcome
     {
         QString error;       // this computer's file was not changed
         QString mirrorError; // this computer's file was changed, the drive's copy was not
-        bool ok() const { return error.isEmpty(); }
+        // The group was changed by another editor since `seen` where this change lies
+        // (or deleted): nothing was written.
+        bool stale = false;
+        // The group was changed by another editor since `seen`, elsewhere: the change was
+        // made in the file as the other editor left it.
+        bool changedElsewhere = false;
+        int list = 0;    // appendList: the number of the added list
+        QByteArray seen; // the file as this change left it, for the next change
+        bool ok() const { return error.isEmpty() && !stale; }
     };
 
     struct Lists
     {
         QList<QByteArray> records; // list k is records[k - 1]
+        QByteArray seen;     // the whole file as these lists come from, for later changes
         QString error;       // the file could not be read
         QString writeError;  // the lists were read, but the closed gaps could not be written
         QString mirrorError; // the words folder's file was written, the drive's copy was not
@@ -52,24 +83,34 @@ public:
     Record list(int group, int n) const;
 
     // Writes `record` as list p of the group, loaded as list c (the lists between move).
-    Outcome placeList(int group, int c, int p, QByteArrayView record) const;
-    // Adds `record` after the group's last record.
-    Outcome appendList(int group, QByteArrayView record) const;
+    Outcome placeList(int group, int c, int p, QByteArrayView record, const QByteArray &seen) const;
+    // Adds `record` after the group's last list.
+    Outcome appendList(int group, QByteArrayView record, const QByteArray &seen) const;
     // Writes the group name as record 1.
-    Outcome setName(int group, const QString &name) const;
+    Outcome setName(int group, const QString &name, const QByteArray &seen) const;
     // Deletes the group file and its copy.
-    Outcome remove(int group) const;
+    Outcome remove(int group, const QByteArray &seen) const;
 
 private:
     struct Loaded
     {
         GroupRecords records;
         bool existed = false;
+        bool completedRecord = false; // set by normalize()
+        bool moved = false;           // set by normalize()
+        QList<QByteArray> lists;      // set by normalize()
         QString error;
     };
     Loaded load(int group) const;
+    // Pads a last record that was cut short and closes the gaps of cleared lists.
+    static void normalize(Loaded &loaded);
+    // Reads the group under its lock, checks that records `first` to `last` are as
+    // `seen` has them, applies `edit` and writes the file and its copy.
+    template<typename Edit>
+    Outcome change(int group, int first, int last, const QByteArray &seen, Edit edit) const;
     Outcome commit(int group, const GroupRecords &records) const;
 
     QString m_words;
     QString m_distribution;
+    GroupLock::Wait m_wait;
 };

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -44,6 +45,9 @@ constexpr char kRecordCompleted[] =
     "The file of this group was cut short inside a list. The missing part of that list was filled with "
     "spaces.";
 constexpr char kUnnamedGroup[] = "Group %1 (no name)";
+constexpr char kChangedNotSaved[] = "The lists were changed on another computer; your change was not saved";
+constexpr char kChangedSaved[] =
+    "The lists were changed on another computer; your change was saved with those changes";
 
 // The group entries keep their number and the name their file holds; an unnamed group
 // shows a placeholder as its text, which is not its name.
@@ -204,6 +208,7 @@ void MasterListWindow::groupChosen(int index)
         m_positions->clear();
         m_panel->clearList();
         m_audio->clear();
+        m_seen.clear();
         EDIT_ENABLE(false);
         return;
     }
@@ -214,6 +219,7 @@ void MasterListWindow::fillListBox(int index)
 {
     const int group = selectedGroup();
     const GroupStore::Lists lists = m_store.lists(group);
+    m_seen = lists.seen;
     {
         const QSignalBlocker blockLists(m_lists), blockPositions(m_positions);
         m_lists->clear();
@@ -298,14 +304,23 @@ bool MasterListWindow::SAVE_LIST()
     const int p = m_positions->currentIndex() >= 0 ? m_positions->currentIndex() + 1 : c;
     if (c <= 0)
         return false;
-    const GroupStore::Outcome out = m_store.placeList(selectedGroup(), c, p, WordList::formatRecord(built.text));
+    const GroupStore::Outcome out =
+        m_store.placeList(selectedGroup(), c, p, WordList::formatRecord(built.text), m_seen);
+    if (out.stale) {
+        EDIT_ENABLE(false);
+        viewOutOfDate();
+        return false;
+    }
     if (!out.ok()) {
-        m_prompts.message(text(ProgramTexts::kProgramTitle), text(WordList::kErrorSavingList) + out.error,
+        m_prompts.message(text(ProgramTexts::kProgramTitle),
+                          text(WordList::kErrorSavingList) + text(kGroupNotWritten) + out.error,
                           EditorPrompts::Icon::None);
         return false;
     }
     // This computer's list is saved; only its copy on the drive is behind.
     reportDriveCopy(out.mirrorError);
+    if (out.changedElsewhere)
+        changesKept();
     fillListBox(p - 1);
     return true;
 }
@@ -318,14 +333,21 @@ void MasterListWindow::newList()
         m_prompts.message(attention(), text(kCannotAddLists), EditorPrompts::Icon::Warning);
         return;
     }
-    const GroupStore::Outcome out = m_store.appendList(selectedGroup(), kNewListRecord);
+    const GroupStore::Outcome out = m_store.appendList(selectedGroup(), kNewListRecord, m_seen);
+    if (out.stale) {
+        viewOutOfDate();
+        return;
+    }
     if (!out.ok()) {
-        m_prompts.message(text(ProgramTexts::kProgramTitle), text(WordList::kErrorSavingList) + out.error,
+        m_prompts.message(text(ProgramTexts::kProgramTitle),
+                          text(WordList::kErrorSavingList) + text(kGroupNotWritten) + out.error,
                           EditorPrompts::Icon::None);
         return;
     }
     reportDriveCopy(out.mirrorError);
-    fillListBox(9999);
+    if (out.changedElsewhere)
+        changesKept();
+    fillListBox(out.list - 1);
     START_EDIT();
 }
 
@@ -350,7 +372,12 @@ void MasterListWindow::addGroup()
 {
     if (!m_prompts.yesNo(attention(), text(kAddGroupQuestion), EditorPrompts::Icon::Question))
         return;
-    const int number = m_store.firstFreeNumber(m_construction ? kFirstConstructionGroup : kFirstUserGroup);
+    const GroupStore::Claim claim = m_store.claimGroup(m_construction ? kFirstConstructionGroup : kFirstUserGroup);
+    if (!claim.error.isEmpty()) {
+        m_prompts.message(attention(), text(kGroupNotWritten) + claim.error, EditorPrompts::Icon::Warning);
+        return;
+    }
+    const int number = claim.number;
     if (number == 0) {
         m_prompts.message(attention(), text(kNoFreeGroup), EditorPrompts::Icon::Warning);
         return;
@@ -384,7 +411,11 @@ bool MasterListWindow::NAME_GROUP()
         m_prompts.askText(attention(), text(kNamePrompt), m_groups->currentData(kNameRole).toString());
     if (!answer || answer->isEmpty())
         return false;
-    const GroupStore::Outcome out = m_store.setName(group, *answer);
+    const GroupStore::Outcome out = m_store.setName(group, *answer, m_seen);
+    if (out.stale) {
+        viewOutOfDate();
+        return false;
+    }
     if (!out.ok()) {
         m_prompts.message(attention(), text(kGroupNotWritten) + out.error, EditorPrompts::Icon::Warning);
         return false;
@@ -392,6 +423,12 @@ bool MasterListWindow::NAME_GROUP()
     reportDriveCopy(out.mirrorError);
     m_groups->setItemText(m_groups->currentIndex(), *answer);
     m_groups->setItemData(m_groups->currentIndex(), *answer, kNameRole);
+    if (out.changedElsewhere) {
+        changesKept();
+        fillListBox(m_lists->currentIndex());
+    } else {
+        m_seen = out.seen;
+    }
     return true;
 }
 
@@ -405,7 +442,11 @@ void MasterListWindow::deleteGroup()
         return;
     if (!m_prompts.yesNo(attention(), text(kDeleteQuestion), EditorPrompts::Icon::Question))
         return;
-    const GroupStore::Outcome out = m_store.remove(selectedGroup());
+    const GroupStore::Outcome out = m_store.remove(selectedGroup(), m_seen);
+    if (out.stale) {
+        viewOutOfDate();
+        return;
+    }
     if (!out.ok()) {
         m_prompts.message(attention(), text(kGroupNotDeleted) + out.error, EditorPrompts::Icon::Warning);
         return;
@@ -482,6 +523,26 @@ void MasterListWindow::insertDivisionSign()
         return;
     box->insertPlainText(QString(kDivisionSign));
     box->setFocus();
+}
+
+void MasterListWindow::changesKept()
+{
+    m_prompts.message(attention(), text(kChangedSaved), EditorPrompts::Icon::Information);
+}
+
+void MasterListWindow::viewOutOfDate()
+{
+    m_prompts.message(attention(), text(kChangedNotSaved), EditorPrompts::Icon::Warning);
+    const int group = selectedGroup();
+    if (!m_store.exists(group)) {
+        // Deleted by the other editor.
+        RemoveItem(m_groups);
+        return;
+    }
+    const QString name = m_store.name(group);
+    m_groups->setItemText(m_groups->currentIndex(), name.isEmpty() ? text(kUnnamedGroup).arg(group) : name);
+    m_groups->setItemData(m_groups->currentIndex(), name, kNameRole);
+    fillListBox(std::max(0, m_lists->currentIndex()));
 }
 
 void MasterListWindow::reportDriveCopy(const QString &mirrorError)

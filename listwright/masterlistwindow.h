@@ -71,11 +71,17 @@ private:
     // Adds a group entry showing `shown`; `name` is what its file holds (empty: no name).
     void insertGroup(int number, const QString &shown, const QString &name);
     void reportDriveCopy(const QString &mirrorError);
+    // Another editor changed the group since it was listed. The teacher's change was made
+    // all the same: tells so (the caller lists the group again).
+    void changesKept();
+    // The teacher's change was not made: tells so and lists the group as it now is.
+    void viewOutOfDate();
 
     GroupStore m_store;
     EditorPrompts &m_prompts;
     bool m_construction;
     int m_currentList = 0;
+    QByteArray m_seen; // the selected group's file as its lists were last listed
     bool m_editing = false;
 
     QComboBox *m_groups = nullptr;

@@ -2,11 +2,12 @@
 
 #include "common/wordlist.h"
 #include "common/pathnames.h"
+#include "common/wholefile.h"
+#include "listwright/setup/grouplock.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace ListInstaller {
 
@@ -71,12 +72,18 @@ Report install(const QString &sourceWords, const QString &installation)
         }
         const QByteArray bytes = in.readAll();
         in.close();
-        QSaveFile out(PathNames::resolve(target, name));
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-            r.errors << QStringLiteral("%1: %2").arg(name, out.errorString());
+        // An editor of this installation may be changing the same group just now.
+        const QString path = PathNames::resolve(target, name);
+        const GroupLock lock(target, WordList::groupNumberOfFileName(name), path, GroupLock::Wait{});
+        if (!lock.locked()) {
+            r.errors << lock.error();
             continue;
         }
-        r.installed << Installed{QFileInfo(out.fileName()).fileName(), WordList::trimmedText(QByteArrayView(bytes).first(std::min<qsizetype>(bytes.size(), WordList::kRecordLength)))};
+        if (const FileStatus written = WholeFile::replace(path, bytes); !written) {
+            r.errors << QStringLiteral("%1: %2").arg(name, written.error);
+            continue;
+        }
+        r.installed << Installed{QFileInfo(path).fileName(), WordList::trimmedText(QByteArrayView(bytes).first(std::min<qsizetype>(bytes.size(), WordList::kRecordLength)))};
     }
     return r;
 }

@@ -45,7 +45,7 @@ void TestGroupStore::placeList()
     GroupStore store(dir.path());
     QVERIFY(write(store.pathOf(101), file("Group", {"a", "b", "c", "d"})));
 
-    QVERIFY(store.placeList(101, loadedAs, position, "NEW").ok());
+    QVERIFY(store.placeList(101, loadedAs, position, "NEW", store.lists(101).seen).ok());
 
     const QByteArray bytes = read(store.pathOf(101));
     QCOMPARE(bytes.size(), 5 * 1024);
@@ -60,7 +60,7 @@ void TestGroupStore::clearedListClosesGapOnNextFill()
     GroupStore store(dir.path());
     QVERIFY(write(store.pathOf(101), file("Group", {"one", "two", "three"})));
 
-    QVERIFY(store.placeList(101, 2, 2, QByteArray()).ok());
+    QVERIFY(store.placeList(101, 2, 2, QByteArray(), store.lists(101).seen).ok());
     const GroupStore::Lists lists = store.lists(101);
 
     QVERIFY(lists.error.isEmpty());
@@ -127,14 +127,17 @@ void TestGroupStore::everyChangeReachesTheDrive()
     GroupStore store(words.path(), drive.path());
     QVERIFY(write(store.pathOf(101), file("Group", {"one", "", "three"})));
 
-    QVERIFY(store.setName(101, QStringLiteral("Renamed")).ok());
-    QCOMPARE(read(store.distributionPathOf(101)), read(store.pathOf(101)));
-    QVERIFY(store.lists(101).mirrorError.isEmpty()); // closes the gap
+    const GroupStore::Lists lists = store.lists(101); // closes the gap
+    QVERIFY(lists.mirrorError.isEmpty());
+    QCOMPARE(read(store.distributionPathOf(101)), file("Group", {"one", "three", ""}));
+    const GroupStore::Outcome named = store.setName(101, QStringLiteral("Renamed"), lists.seen);
+    QVERIFY(named.ok());
     QCOMPARE(read(store.distributionPathOf(101)), file("Renamed", {"one", "three", ""}));
-    QVERIFY(store.appendList(101, "~New List\t").ok());
+    const GroupStore::Outcome added = store.appendList(101, "~New List\t", named.seen);
+    QVERIFY(added.ok());
     QCOMPARE(read(store.distributionPathOf(101)), read(store.pathOf(101)));
 
-    QVERIFY(store.remove(101).ok());
+    QVERIFY(store.remove(101, store.lists(101).seen).ok());
     QVERIFY(!QFileInfo::exists(store.pathOf(101)));
     QVERIFY(!QFileInfo::exists(store.distributionPathOf(101)));
 }
@@ -149,7 +152,7 @@ void TestGroupStore::failedWriteLeavesFileAlone()
     QVERIFY(write(store.distributionPathOf(101), before));
 
     GroupStore gone(words.filePath(QStringLiteral("missing")), drive.path());
-    const GroupStore::Outcome out = gone.setName(101, QStringLiteral("X"));
+    const GroupStore::Outcome out = gone.setName(101, QStringLiteral("X"), before);
     QVERIFY(!out.ok());
     QVERIFY(out.error.contains(QStringLiteral("words101.dat")));
     QCOMPARE(read(store.distributionPathOf(101)), before);
@@ -161,7 +164,7 @@ void TestGroupStore::driveFailureKeepsThisComputersChange()
     GroupStore store(words.path(), drive.filePath(QStringLiteral("pulled-out")));
     QVERIFY(write(store.pathOf(101), file("Group", {"a", "b"})));
 
-    const GroupStore::Outcome out = store.placeList(101, 2, 1, "b2");
+    const GroupStore::Outcome out = store.placeList(101, 2, 1, "b2", store.lists(101).seen);
 
     QVERIFY(out.ok());
     QVERIFY(!out.mirrorError.isEmpty());
@@ -173,7 +176,9 @@ void TestGroupStore::appendAfterLastRecord()
     QTemporaryDir dir;
     GroupStore store(dir.path());
     QVERIFY(write(store.pathOf(101), file("Group", {"a"})));
-    QVERIFY(store.appendList(101, "~New List\t").ok());
+    const GroupStore::Outcome out = store.appendList(101, "~New List\t", store.lists(101).seen);
+    QVERIFY(out.ok());
+    QCOMPARE(out.list, 2);
     QCOMPARE(read(store.pathOf(101)), file("Group", {"a", "~New List\t"}));
     QCOMPARE(recordText(store.list(101, 2).bytes, 1), QByteArray("~New List\t"));
 }
