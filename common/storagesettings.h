@@ -27,6 +27,11 @@ inline constexpr char kOptionPassword[] = "OptionLockingPassword";
 // the usual ones while the key is empty, and Rostrix falls back to them when it is missing.
 inline constexpr char kSettingsPasswords[] = "SettingsPasswords";
 inline constexpr char kDefaultSettingsPasswords[] = "BIRCH,TRACE,GRASP";
+// Lists without recordings spoken by the computer: "Yes" or "No" (missing: "No"); the
+// voice and its pace in words per minute (common/speechsettings.h reads them).
+inline constexpr char kSpeakWithoutRecordings[] = "SpeakWithoutRecordings";
+inline constexpr char kSpeechVoice[] = "SpeechVoice";
+inline constexpr char kSpeechRate[] = "SpeechRate";
 
 // The settings file of a program folder (one folder up for Rostrix).
 QString filePath(const QString &programFolder, bool oneFolderUp);

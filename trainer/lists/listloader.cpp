@@ -3,6 +3,7 @@
 #include "common/studentfolder.h"
 #include "common/wordlist.h"
 #include "trainer/engine/listaudio.h"
+#include "trainer/engine/listspeaker.h"
 #include "trainer/engine/optionsfile.h"
 
 ListLoader::ListLoader(GroupCatalogue &catalogue, ListAudio &audio, OptionTable &options)
@@ -57,9 +58,15 @@ Outcome ListLoader::load(CurrentList &current, bool running)
         current.audio = false;
         current.audioNotice = false;
     } else {
+        // Unpacking empties the scratch folder: no spoken sound may land among recordings.
+        if (m_speaker)
+            m_speaker->stop();
         current.audio = m_audio.load(current.audioName);
         current.audioNotice = !current.audio;
     }
+    // Recordings win; without them the items are spoken when the settings ask for it.
+    if (!current.audio && m_speaker && m_speaker->enabled())
+        current.audio = m_speaker->speak(current.items, choice.group, m_audio.scratchFolder());
 
     if (!running && m_optionsFile) {
         const int group = qMax(0, m_catalogue.selectedGroup());

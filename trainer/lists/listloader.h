@@ -6,6 +6,7 @@
 #include "trainer/lists/catalogue.h"
 
 class ListAudio;
+class ListSpeaker;
 class OptionTable;
 class OptionsFile;
 
@@ -18,6 +19,8 @@ public:
     ListLoader(GroupCatalogue &catalogue, ListAudio &audio, OptionTable &options);
 
     void setWordsFolder(const QString &folder) { m_wordsFolder = folder; }
+    // Speaks a list that has no recordings installed, when the settings ask for it.
+    void setSpeaker(ListSpeaker *speaker) { m_speaker = speaker; }
     QString wordsFolder() const { return m_wordsFolder; }
     // The signed-in student: folder, "Student.ini" and options file.
     void setStudent(const QString &studentFolder, const IniFile &preferences, OptionsFile *optionsFile);
@@ -29,8 +32,9 @@ public:
     bool remember(int list);
 
     // Reads the remembered list into `current`, selecting its group in the catalogue (group
-    // 1, list 1 when the group is gone), unpacks its recordings and, unless a run is on,
-    // loads its options. The outcome carries the text for the error reporter.
+    // 1, list 1 when the group is gone), unpacks its recordings (or, without them, has its
+    // items spoken when the speaker is on) and, unless a run is on, loads its options.
+    // The outcome carries the text for the error reporter.
     Outcome load(CurrentList &current, bool running = false);
 
 private:
@@ -38,6 +42,7 @@ private:
     ListAudio &m_audio;
     OptionTable &m_options;
     OptionsFile *m_optionsFile = nullptr;
+    ListSpeaker *m_speaker = nullptr;
     IniFile m_preferences;
     QString m_studentFolder;
     QString m_wordsFolder;

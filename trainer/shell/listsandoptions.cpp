@@ -1,6 +1,9 @@
 #include "trainer/shell/listsandoptions.h"
 
+#include "common/speechsettings.h"
+#include "common/storagesettings.h"
 #include "common/studentfolder.h"
+#include "speech/speechengine.h"
 #include "trainer/engine/errorsink.h"
 #include "trainer/engine/flashdisplay.h"
 #include "trainer/lists/listeditorpanel.h"
@@ -24,10 +27,13 @@ ListsAndOptions::ListsAndOptions(MainWindow &window, ErrorSink &errors)
     Session &session = window.session();
     m_audio = std::make_unique<ListAudio>(session.folders.audio, session.folders.work);
     m_audio->setMessageSink([this](const QString &text, const QString &title) { m_window.prompter().warn(title, text); });
+    m_speechEngine = SpeechEngine::create();
+    m_speaker = std::make_unique<ListSpeaker>(*m_speechEngine, m_speechCache);
 
     m_activity = new ActivityPage(control("picProgram"), control("fraProgHelp"), session.options, session.step,
                                   session.activityCode, this);
     m_lists = new ListPages(control("picList"), control("picEdit"), *m_audio, session.options, this);
+    m_lists->loader().setSpeaker(m_speaker.get());
 
     OptionPanels &panels = m_activity->panels();
     panels.setUpdateFlag(&session.updateFlag);
@@ -85,6 +91,8 @@ ListsAndOptions::ListsAndOptions(MainWindow &window, ErrorSink &errors)
     l.listLoaded = [this] {
         m_activity->refreshPanels();
         m_activity->panels().showNoAudioNotice(m_lists->current().audioNotice);
+        if (const QString notice = m_speaker->takeNotice(); !notice.isEmpty())
+            m_window.setStatusMessage(notice);
     };
     l.setGoEnabled = [this](bool on) { control("cmdGo")->setEnabled(on); };
     l.newListStarted = [this, &session] {
@@ -128,6 +136,9 @@ void ListsAndOptions::connectHooks()
         // Start-up has fixed the folders by now.
         const ProgramFolders &folders = m_window.session().folders;
         m_audio->setFolders(folders.audio, folders.work);
+        m_speaker->setWordsFolder(folders.words);
+        m_speaker->setSettings(SpeechSettings::read(
+            IniFile(Settings::filePath(folders.program, false), QLatin1String(Settings::kSection))));
         m_lists->setWordsFolder(folders.words);
         m_lists->buildCatalogue();
     };
@@ -139,7 +150,9 @@ void ListsAndOptions::connectHooks()
         return m_lists->loadRememberedList();
     };
     h.clearAudio = [this] {
-        if (m_lists->current().audio)
+        if (m_speaker->speaking())
+            m_speaker->cleanUp();
+        else if (m_lists->current().audio)
             m_audio->cleanUp();
     };
 }
@@ -158,7 +171,11 @@ ExerciseController::Lists ListsAndOptions::forExercises()
     l.readAgain = [this] { return readListForRun(); };
     l.listNumber = [this] { return m_lists->current().number; };
     l.play = [this](const QString &path, bool wait) { m_player.play(path, wait); };
-    l.recordingPath = [this](int itemIndex) { return m_audio->recordingPath(itemIndex); };
+    l.recordingPath = [this](int itemIndex) {
+        // A spoken item not made yet is made now, so it is never skipped.
+        m_speaker->prepare(itemIndex);
+        return m_audio->recordingPath(itemIndex);
+    };
     l.signalSoundPath = [this] { return m_audio->signalSoundPath(); };
     return l;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // Puts the list pages, the activity page with its option panels and steps, and the list
-// audio into the main window: fills picProgram, fraProgHelp, picList and picEdit, and
+// audio (recordings, or speech for lists without them) into the main window: fills picProgram, fraProgHelp, picList and picEdit, and
 // serves the window's calls for steps, list selection, option shortcuts and sign-in.
 #include "trainer/engine/activitypage.h"
+#include "speech/speechcache.h"
 #include "trainer/engine/listaudio.h"
+#include "trainer/engine/listspeaker.h"
 #include "trainer/engine/waveplayer.h"
 #include "trainer/engine/runsettings.h"
 #include "trainer/lists/listpages.h"
@@ -16,6 +18,7 @@
 
 class ErrorSink;
 class MainWindow;
+class SpeechEngine;
 class ReportAndCopy;
 
 class ListsAndOptions : public QObject
@@ -28,6 +31,7 @@ public:
     ActivityPage &activityPage() { return *m_activity; }
     ListPages &listPages() { return *m_lists; }
     ListAudio &audio() { return *m_audio; }
+    ListSpeaker &speaker() { return *m_speaker; }
     WavePlayer &player() { return m_player; }
 
     // The current list read again at the start of a run, with its recordings; nothing
@@ -46,6 +50,10 @@ private:
     MainWindow &m_window;
     ErrorSink &m_errors;
     std::unique_ptr<ListAudio> m_audio;
+    // Speech for lists without recordings; the speaker's worker ends before the engine goes.
+    std::unique_ptr<SpeechEngine> m_speechEngine;
+    SpeechCache m_speechCache;
+    std::unique_ptr<ListSpeaker> m_speaker;
     WavePlayer m_player;
     ActivityPage *m_activity = nullptr;
     ListPages *m_lists = nullptr;

@@ -1,0 +1,37 @@
+#include "common/groupvoices.h"
+
+#include "common/inifile.h"
+#include "common/pathnames.h"
+#include "common/wordlist.h"
+
+GroupVoices::GroupVoices(const QString &wordsFolder) : m_wordsFolder(wordsFolder) {}
+
+QString GroupVoices::keyOf(int group)
+{
+    QString name = WordList::groupFileName(group);
+    name.chop(4); // ".dat"
+    return name;
+}
+
+QString GroupVoices::filePath() const
+{
+    return PathNames::resolve(m_wordsFolder, QLatin1String(kFileName));
+}
+
+QString GroupVoices::voiceOf(int group) const
+{
+    if (group <= 0 || m_wordsFolder.isEmpty())
+        return QString();
+    return IniFile(filePath(), QLatin1String(kSection)).read(keyOf(group)).trimmed();
+}
+
+FileStatus GroupVoices::setVoice(int group, const QString &voice)
+{
+    if (group <= 0)
+        return FileStatus::failed(QStringLiteral("The student's own lists have no group voice"));
+    IniFile ini(filePath(), QLatin1String(kSection));
+    const QString name = voice.trimmed();
+    if (name.isEmpty())
+        return ini.remove(keyOf(group)) ? FileStatus{} : FileStatus::failed(QStringLiteral("Cannot write ") + filePath());
+    return ini.store(keyOf(group), name);
+}

@@ -1,0 +1,68 @@
+#include "trainer/engine/listspeaker.h"
+
+#include "common/groupvoices.h"
+#include "speech/speechengine.h"
+#include "speech/speechtext.h"
+
+ListSpeaker::ListSpeaker(SpeechEngine &engine, const SpeechCache &cache)
+    : m_engine(engine), m_maker(engine, cache), m_speech(m_maker)
+{
+}
+
+QString ListSpeaker::fallbackNotice(const QString &voice)
+{
+    return QStringLiteral("Voice \"") + voice + QStringLiteral("\" not available: speaking with \"")
+           + QLatin1String(SpeechSettings::kDefaultVoice) + QStringLiteral("\".");
+}
+
+QString ListSpeaker::takeNotice()
+{
+    return std::exchange(m_notice, QString());
+}
+
+bool ListSpeaker::hasVoice(const QString &name)
+{
+    const auto known = m_voices.constFind(name);
+    if (known != m_voices.cend())
+        return *known;
+    const bool has = m_engine.hasVoice(name);
+    m_voices.insert(name, has);
+    return has;
+}
+
+std::optional<SpeechVoice> ListSpeaker::voiceFor(int group)
+{
+    QString wanted = GroupVoices(m_wordsFolder).voiceOf(group);
+    if (wanted.isEmpty())
+        wanted = m_settings.voice;
+    if (hasVoice(wanted))
+        return SpeechVoice{wanted, m_settings.wordsPerMinute};
+
+    const QString fallback = QLatin1String(SpeechSettings::kDefaultVoice);
+    if (wanted == fallback || !hasVoice(fallback))
+        return std::nullopt;
+    if (!m_told.contains(wanted)) {
+        m_told.append(wanted);
+        m_notice = fallbackNotice(wanted);
+    }
+    return SpeechVoice{fallback, m_settings.wordsPerMinute};
+}
+
+bool ListSpeaker::speak(const QStringList &items, int group, const QString &scratchFolder)
+{
+    if (!enabled())
+        return false;
+    if (!m_started)
+        m_started = m_engine.start();
+    const std::optional<SpeechVoice> voice = *m_started ? voiceFor(group) : std::nullopt;
+    if (!voice) {
+        m_speech.stop();
+        return false;
+    }
+    QList<QByteArray> texts;
+    texts.reserve(items.size());
+    for (const QString &item : items)
+        texts.append(SpeechText::utf8ForItem(item));
+    m_speech.load(scratchFolder, texts, *voice);
+    return true;
+}
