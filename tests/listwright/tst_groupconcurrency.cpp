@@ -6,7 +6,10 @@
 #include "listwright/groupstore.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QHash>
+#include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -14,6 +17,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstdlib>
 
 using namespace GroupFixture;
 
@@ -21,6 +25,7 @@ namespace {
 
 constexpr int kGroup = 101;
 constexpr char kWriterSwitch[] = "--group-writer";
+constexpr char kDieHoldingLockSwitch[] = "--die-holding-lock";
 
 QByteArray trimmed(QByteArray r)
 {
@@ -113,6 +118,9 @@ class TestGroupConcurrency : public QObject
 
 private slots:
     void twoWritersLoseNothing();
+    void lockLeftBehindIsTakenOver_data();
+    void lockLeftBehindIsTakenOver();
+    void heldLockIsWaitedForThenGivenUp();
 };
 
 void TestGroupConcurrency::twoWritersLoseNothing()
@@ -175,8 +183,72 @@ void TestGroupConcurrency::twoWritersLoseNothing()
                             .arg(itemsTotal)));
 }
 
+void TestGroupConcurrency::lockLeftBehindIsTakenOver_data()
+{
+    QTest::addColumn<bool>("otherComputer");
+    QTest::addRow("editor on this computer died") << false;
+    QTest::addRow("old lock of another computer") << true;
+}
+
+void TestGroupConcurrency::lockLeftBehindIsTakenOver()
+{
+    QFETCH(bool, otherComputer);
+    QTemporaryDir dir;
+    GroupStore store(dir.path());
+    QVERIFY(write(store.pathOf(kGroup), file("Shared", {"a"})));
+    const QString lock = GroupLock::lockPathOf(dir.path(), kGroup);
+    if (otherComputer) {
+        QVERIFY(write(lock, "4242\nListwright\nanother-computer\n"));
+        QFile f(lock);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-60), QFileDevice::FileModificationTime));
+    } else {
+        QCOMPARE(QProcess::execute(QCoreApplication::applicationFilePath(),
+                                   {QString::fromLatin1(kDieHoldingLockSwitch), dir.path()}),
+                 0);
+    }
+    QVERIFY(QFileInfo::exists(lock));
+    int pauses = 0;
+    store.setLockWait({1000, 10, [&pauses](int) { ++pauses; }});
+
+    const GroupStore::Outcome out = store.placeList(kGroup, 1, 1, "b", store.lists(kGroup).seen);
+
+    QVERIFY2(out.ok(), qPrintable(out.error));
+    QCOMPARE(pauses, 0);
+    QCOMPARE(read(store.pathOf(kGroup)), file("Shared", {"b"}));
+    QVERIFY(!QFileInfo::exists(lock));
+}
+
+// Another editor is changing the group: the change waits its time, then gives up and
+// leaves the file alone.
+void TestGroupConcurrency::heldLockIsWaitedForThenGivenUp()
+{
+    QTemporaryDir dir;
+    GroupStore store(dir.path());
+    const QByteArray before = file("Shared", {"a"});
+    QVERIFY(write(store.pathOf(kGroup), before));
+    const QByteArray seen = store.lists(kGroup).seen;
+    QLockFile other(GroupLock::lockPathOf(dir.path(), kGroup));
+    QVERIFY(other.tryLock(0));
+    int pauses = 0;
+    store.setLockWait({50, 10, [&pauses](int ms) { QCOMPARE(ms, 10); ++pauses; }});
+
+    const GroupStore::Outcome out = store.placeList(kGroup, 1, 1, "b", seen);
+
+    QVERIFY(!out.ok());
+    QVERIFY2(out.error.contains(QStringLiteral("being changed by another copy of the editor")), qPrintable(out.error));
+    QCOMPARE(pauses, 5);
+    QCOMPARE(read(store.pathOf(kGroup)), before);
+}
+
 int main(int argc, char **argv)
 {
+    if (argc == 3 && qstrcmp(argv[1], kDieHoldingLockSwitch) == 0) {
+        QCoreApplication app(argc, argv);
+        const QString folder = QString::fromLocal8Bit(argv[2]);
+        const GroupLock lock(folder, kGroup, folder, GroupLock::Wait{});
+        std::_Exit(lock.locked() ? 0 : 1); // no unlocking: the lock stays behind
+    }
     if (argc == 5 && qstrcmp(argv[1], kWriterSwitch) == 0) {
         QCoreApplication app(argc, argv);
         return runWriter(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]), QByteArray(argv[4]).toInt());

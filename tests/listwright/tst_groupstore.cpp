@@ -23,6 +23,10 @@ private slots:
     void failedWriteLeavesFileAlone();
     void driveFailureKeepsThisComputersChange();
     void appendAfterLastRecord();
+    void changeFromOutOfDateView_data();
+    void changeFromOutOfDateView();
+    void groupDeletedElsewhereIsNotMadeAgain();
+    void newGroupsNeverShareANumber();
 };
 
 void TestGroupStore::placeList_data()
@@ -181,6 +185,86 @@ void TestGroupStore::appendAfterLastRecord()
     QCOMPARE(out.list, 2);
     QCOMPARE(read(store.pathOf(101)), file("Group", {"a", "~New List\t"}));
     QCOMPARE(recordText(store.list(101, 2).bytes, 1), QByteArray("~New List\t"));
+}
+
+void TestGroupStore::changeFromOutOfDateView_data()
+{
+    // The group as another editor left it after this one listed "Group" with a, b, c, d.
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QList<QByteArray>>("elsewhere");
+    QTest::addColumn<int>("loadedAs");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QList<QByteArray>>("expected");
+    QTest::addColumn<bool>("stale");
+    using L = QList<QByteArray>;
+    QTest::addRow("another list changed") << QByteArray("Group") << L{"a", "b", "c", "d2"} << 2 << 2
+                                          << L{"a", "NEW", "c", "d2"} << false;
+    QTest::addRow("list added") << QByteArray("Group") << L{"a", "b", "c", "d", "e"} << 2 << 4
+                                << L{"a", "c", "d", "NEW", "e"} << false;
+    QTest::addRow("group renamed") << QByteArray("Renamed") << L{"a", "b", "c", "d"} << 1 << 3
+                                   << L{"b", "c", "NEW", "d"} << false;
+    QTest::addRow("same list changed") << QByteArray("Group") << L{"a", "b2", "c", "d"} << 2 << 2
+                                       << L{"a", "b2", "c", "d"} << true;
+    QTest::addRow("lists moved") << QByteArray("Group") << L{"d", "a", "b", "c"} << 2 << 2
+                                 << L{"d", "a", "b", "c"} << true;
+    QTest::addRow("list between moved") << QByteArray("Group") << L{"a", "b", "d", "c"} << 2 << 4
+                                        << L{"a", "b", "d", "c"} << true;
+    QTest::addRow("list cleared") << QByteArray("Group") << L{"a", "b", "", "d"} << 4 << 4
+                                  << L{"a", "b", "", "d"} << true;
+}
+
+// Another editor changed the group after this one listed it: a change that rewrites only
+// records as they were listed is made in the changed file; any other is refused whole.
+void TestGroupStore::changeFromOutOfDateView()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QList<QByteArray>, elsewhere);
+    QFETCH(int, loadedAs);
+    QFETCH(int, position);
+    QFETCH(QList<QByteArray>, expected);
+    QFETCH(bool, stale);
+    QTemporaryDir dir;
+    GroupStore store(dir.path());
+    QVERIFY(write(store.pathOf(101), file("Group", {"a", "b", "c", "d"})));
+    const QByteArray seen = store.lists(101).seen;
+    QVERIFY(write(store.pathOf(101), file(name, elsewhere)));
+
+    const GroupStore::Outcome out = store.placeList(101, loadedAs, position, "NEW", seen);
+
+    QVERIFY(out.error.isEmpty());
+    QCOMPARE(out.stale, stale);
+    QCOMPARE(out.changedElsewhere, !stale);
+    QCOMPARE(read(store.pathOf(101)), file(name, expected));
+}
+
+void TestGroupStore::groupDeletedElsewhereIsNotMadeAgain()
+{
+    QTemporaryDir dir;
+    GroupStore store(dir.path());
+    QVERIFY(write(store.pathOf(101), file("Group", {"a"})));
+    const QByteArray seen = store.lists(101).seen;
+    QVERIFY(QFile::remove(store.pathOf(101)));
+
+    QVERIFY(store.placeList(101, 1, 1, "NEW", seen).stale);
+    QVERIFY(store.appendList(101, "~New List\t", seen).stale);
+    QVERIFY(store.setName(101, QStringLiteral("Renamed"), seen).stale);
+    QVERIFY(!QFileInfo::exists(store.pathOf(101)));
+}
+
+void TestGroupStore::newGroupsNeverShareANumber()
+{
+    QTemporaryDir dir;
+    GroupStore one(dir.path()), other(dir.path());
+    QVERIFY(write(one.pathOf(101), file("Group", {})));
+    QCOMPARE(one.firstFreeNumber(101), 102);
+    QCOMPARE(other.firstFreeNumber(101), 102);
+
+    const GroupStore::Claim first = one.claimGroup(101);
+    const GroupStore::Claim second = other.claimGroup(101);
+
+    QCOMPARE(first.number, 102);
+    QCOMPARE(second.number, 103);
+    QCOMPARE(read(one.pathOf(103)), QByteArray());
 }
 
 QTEST_GUILESS_MAIN(TestGroupStore)

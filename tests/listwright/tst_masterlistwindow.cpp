@@ -58,6 +58,9 @@ private slots:
     void renameOffersTheStoredName();
     void newNeedsAGroup();
     void typeHelpFitsThePanel();
+    void saveAfterChangeElsewhere_data();
+    void saveAfterChangeElsewhere();
+    void groupDeletedElsewhere();
 
 private:
     std::unique_ptr<MasterListWindow> open(bool construction = false, const QString &drive = QString());
@@ -528,6 +531,61 @@ void TestMasterListWindow::typeHelpFitsThePanel()
                             .arg(m_window->panel()->width()).arg(m_window->panel()->height())));
     QVERIFY(help->rect().contains(text->geometry()));
     QVERIFY(text->height() >= text->heightForWidth(text->width()));
+}
+
+void TestMasterListWindow::saveAfterChangeElsewhere_data()
+{
+    QTest::addColumn<QList<QByteArray>>("elsewhere");
+    QTest::addColumn<QList<QByteArray>>("expected");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addRow("another list changed")
+        << QList<QByteArray>{"one", "two", "three", "FOUR"} << QList<QByteArray>{"one", "mine", "three", "FOUR"}
+        << QStringLiteral("The lists were changed on another computer; your change was saved with those changes")
+        << QStringList{"1. one ...", "2. mine ...", "3. three ...", "4. FOUR ..."};
+    QTest::addRow("list moved onto it")
+        << QList<QByteArray>{"one", "four", "two", "three"} << QList<QByteArray>{"one", "four", "two", "three"}
+        << QStringLiteral("The lists were changed on another computer; your change was not saved")
+        << QStringList{"1. one ...", "2. four ...", "3. two ...", "4. three ..."};
+}
+
+// Window A lists group 101; another computer changes the file; A saves list 2.
+void TestMasterListWindow::saveAfterChangeElsewhere()
+{
+    QFETCH(QList<QByteArray>, elsewhere);
+    QFETCH(QList<QByteArray>, expected);
+    QFETCH(QString, told);
+    QFETCH(QStringList, captions);
+    m_window = open();
+    selectGroup(101);
+    find<QComboBox>("cboList")->setCurrentIndex(1);
+    click("cmdEdit");
+    find<QPlainTextEdit>("txtEdit")->setPlainText(QStringLiteral("mine"));
+    write(m_words + QStringLiteral("words101.dat"), file("Spelling", elsewhere));
+
+    click("cmdEditSave");
+
+    QCOMPARE(read(m_words + QStringLiteral("words101.dat")), file("Spelling", expected));
+    QCOMPARE(m_prompts.shownTexts(), QStringList{told});
+    QCOMPARE(entries(find<QComboBox>("cboList")), captions);
+    QVERIFY(!m_window->isEditing());
+    QCOMPARE(m_window->panel()->itemText(), QString::fromLatin1(expected[1]));
+}
+
+// The group was deleted on another computer: nothing brings its file back.
+void TestMasterListWindow::groupDeletedElsewhere()
+{
+    m_window = open();
+    selectGroup(101);
+    QVERIFY(QFile::remove(m_words + QStringLiteral("words101.dat")));
+
+    click("cmdNewList");
+
+    QCOMPARE(m_prompts.lastText(),
+             QStringLiteral("The lists were changed on another computer; your change was not saved"));
+    QCOMPARE(entries(find<QComboBox>("cboGroup")), QStringList{"Preprogrammed"});
+    QVERIFY(!QFileInfo::exists(m_words + QStringLiteral("words101.dat")));
+    QVERIFY(!m_window->isEditing());
 }
 
 QTEST_MAIN(TestMasterListWindow)
