@@ -1,11 +1,11 @@
 #include "trainer/engine/listaudio.h"
 
 #include "common/pathnames.h"
+#include "common/wholefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -128,8 +128,10 @@ bool ListAudio::extract(const QString &archivePath, const QString &destination)
             continue;
         }
 
-        QSaveFile out(folder + name);
-        if (!out.open(QIODevice::WriteOnly)) {
+        // Every piece is checked to have reached the file before the next is read, and
+        // the recording takes its name only once all of it is on the disk.
+        WholeFileWriter out(folder + name);
+        if (!out.open()) {
             message(QStringLiteral("File create error"));
             return false;
         }
@@ -138,13 +140,12 @@ bool ListAudio::extract(const QString &archivePath, const QString &destination)
             if (got == 0)
                 break;
             if (got < 0) {
-                out.cancelWriting();
+                out.cancel();
                 const QByteArray why = archive_error_string(reader.get());
                 message(why.contains("CRC") ? QStringLiteral("CRC error") : QStringLiteral("Read error"));
                 return false;
             }
-            if (out.write(buffer.constData(), got) != got) {
-                out.cancelWriting();
+            if (!out.write(QByteArrayView(buffer.constData(), got))) {
                 message(QStringLiteral("Write error"));
                 return false;
             }

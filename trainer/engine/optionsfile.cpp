@@ -2,10 +2,10 @@
 
 #include "common/pathnames.h"
 #include "common/studentfolder.h"
+#include "common/wholefile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -51,20 +51,22 @@ QString OptionsFile::prepare()
 {
     const QString path = filePath();
     if (!QFileInfo(path).isFile()) {
-        QSaveFile file(path);
         const QByteArray empty(kInitialRecords * kRecordSize, '\0');
-        if (!file.open(QIODevice::WriteOnly) || file.write(empty) != empty.size() || !file.commit())
-            return file.errorString();
-        m_ini.write(QLatin1String(StudentFiles::kConvertedKey), QLatin1String(kTrue));
-        return QString();
+        if (const FileStatus made = WholeFile::replace(path, empty); !made)
+            return made.error;
+        return markConverted();
     }
     if (m_ini.read(QLatin1String(StudentFiles::kConvertedKey)) != QLatin1String(kTrue)) {
-        const QString error = convertOlderFile();
-        if (!error.isEmpty())
+        if (const QString error = convertOlderFile(); !error.isEmpty())
             return error;
-        m_ini.write(QLatin1String(StudentFiles::kConvertedKey), QLatin1String(kTrue));
+        return markConverted();
     }
     return QString();
+}
+
+QString OptionsFile::markConverted()
+{
+    return m_ini.store(QLatin1String(StudentFiles::kConvertedKey), QLatin1String(kTrue)).error;
 }
 
 // An older file kept the options of group 1's lists in records 51 onward (record r for
@@ -81,19 +83,24 @@ QString OptionsFile::convertOlderFile()
         if (record.at(0) == '\0')
             continue;
         const QString key = StudentFolder::optionsKey(1, r - kOlderGroupOneBase);
-        if (m_ini.read(key).isEmpty())
-            m_ini.write(key, QString::number(r));
+        if (!m_ini.read(key).isEmpty())
+            continue;
+        if (const FileStatus indexed = m_ini.store(key, QString::number(r)); !indexed)
+            return indexed.error;
     }
     return QString();
 }
 
 QString OptionsFile::load(OptionTable &table, int group, int list)
 {
-    QFile file(filePath());
+    const QString path = filePath();
     // The file is made at sign-in; a missing one (a removed disk) is not made again here.
-    if (!file.exists())
+    if (!QFile::exists(path))
         return QStringLiteral("File not found");
-    if (!file.open(QIODevice::ReadWrite))
+    // Reading needs no write access: the options of a folder that cannot be written are
+    // still read. The file is opened for writing only to add a record.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return file.errorString();
     const int count = recordCount(file.size());
 
@@ -103,10 +110,11 @@ QString OptionsFile::load(OptionTable &table, int group, int list)
         record = m_ini.read(key).trimmed().toInt();
         if (record <= 0 || record > count) {
             record = count + 1;
-            if (!writeRecord(file, record, QByteArray(kRecordSize, '\0')))
+            file.close();
+            if (!file.open(QIODevice::ReadWrite) || !writeRecord(file, record, QByteArray(kRecordSize, '\0')))
                 return file.errorString();
-            if (!m_ini.write(key, QString::number(record)))
-                return QStringLiteral("Cannot write the settings file");
+            if (const FileStatus indexed = m_ini.store(key, QString::number(record)); !indexed)
+                return indexed.error;
         }
     }
     if (record <= 0)
@@ -116,8 +124,13 @@ QString OptionsFile::load(OptionTable &table, int group, int list)
     file.close();
     m_record = record;
     m_buffer = bytes;
-    if (bytes.at(0) == '\0')
-        return save(table);
+    if (bytes.at(0) == '\0') {
+        // A record never saved takes the table as it stands. Saving it is a step of its
+        // own: when it fails the table still holds this list's options, and the record
+        // is written by the next save that succeeds.
+        save(table);
+        return QString();
+    }
     table.setFromBytes(QByteArrayView(bytes).sliced(1, OptionTable::kSize));
     return QString();
 }

@@ -22,12 +22,14 @@ public:
     OptionsFile(const QString &studentFolder, const IniFile &studentIni);
 
     // Creates the file with 50 empty records when it is missing, or brings an older file
-    // to the current layout once. Returns the error description, empty on success.
+    // to the current layout once. Returns the error description, empty on success; on
+    // failure both the options file and "Student.ini" are as they were or complete.
     QString prepare();
 
     // Reads the options of list `list` of group `group` into `table` and makes its record
-    // the current one. A record never saved receives the table as it stands. On failure
-    // the table keeps what it held and the error description is returned.
+    // the current one. A record never saved receives the table as it stands (written when
+    // the folder can be written). On failure the table keeps what it held and the error
+    // description is returned.
     QString load(OptionTable &table, int group, int list);
 
     // Writes the table into the current record (nothing when no record is current).
@@ -39,6 +41,7 @@ public:
 
 private:
     QString convertOlderFile();
+    QString markConverted();
 
     QString m_folder;
     IniFile m_ini;

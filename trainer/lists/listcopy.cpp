@@ -3,11 +3,11 @@
 #include "common/pathnames.h"
 #include "common/report.h"
 #include "common/studentfolder.h"
+#include "common/wholefile.h"
 #include "common/wordlist.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 ListCopier::ListCopier(const QString &workFolder) : m_workFolder(workFolder) {}
@@ -32,9 +32,8 @@ ListCopier::Taken ListCopier::takeLists(const QString &giverFolder) const
     }
     source.close();
     QDir().mkpath(m_workFolder);
-    QSaveFile work(workFilePath());
-    if (!work.open(QIODevice::WriteOnly) || work.write(bytes) != bytes.size() || !work.commit()) {
-        taken.errorText = work.errorString();
+    if (const FileStatus written = WholeFile::replace(workFilePath(), bytes); !written) {
+        taken.errorText = written.error;
         return taken;
     }
     taken.ok = true;

@@ -4,9 +4,9 @@
 #include "common/inifile.h"
 #include "common/pathnames.h"
 #include "common/storagesettings.h"
+#include "common/wholefile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace BuildStamp {
 
@@ -38,13 +38,10 @@ Result run(const QString &programFolder)
             page = in.readAll();
         }
     }
-    // A missing page is created empty, as opening it for writing always did.
-    QSaveFile out(path);
-    out.setDirectWriteFallback(true);
-    if (!out.open(QIODevice::WriteOnly))
-        return Result::Failed;
-    const QByteArray text = stamped(page, stamp);
-    if (out.write(text) != text.size() || !out.commit())
+    // A missing page is created empty, as opening it for writing always did. The page is
+    // replaced whole or not at all: a page that cannot be replaced (a full disk, a folder
+    // that may not be written) keeps its text and is stamped at a later start.
+    if (!WholeFile::replace(path, stamped(page, stamp)))
         return Result::Failed;
 
     if (!ini.write(QString::fromLatin1(Settings::kVerFlag), QStringLiteral("Y")))

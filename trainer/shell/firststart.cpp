@@ -1,9 +1,9 @@
 #include "trainer/shell/firststart.h"
 
+#include "common/wholefile.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 FirstStartMarker::FirstStartMarker(const QString &folder)
@@ -21,6 +21,5 @@ bool FirstStartMarker::record() const
 {
     if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
         return false;
-    QSaveFile file(m_path);
-    return file.open(QIODevice::WriteOnly) && file.commit();
+    return WholeFile::replace(m_path, QByteArray()).ok;
 }

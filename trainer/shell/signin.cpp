@@ -4,6 +4,7 @@
 #include "common/daynumber.h"
 #include "common/report.h"
 #include "common/studentfolder.h"
+#include "common/wholefile.h"
 #include "common/wordlist.h"
 #include "trainer/engine/errorsink.h"
 #include "trainer/engine/flashdisplay.h"
@@ -20,6 +21,10 @@ namespace {
 constexpr int kGreetingWaitMs = 1000;
 constexpr double kGreetingRow = 100;
 constexpr double kLastSessionRow = 120;
+// Said at sign-in when nothing can be written into the student folder. The student stays
+// signed in ("<": the window goes on as it is) and may practise, as with saving off; a
+// write-protected disk is put right and the student signs in again.
+constexpr char kFolderNotWritable[] = "<The student folder cannot be written: %1. Nothing you do will be saved.";
 } // namespace
 
 QString greetingText(const QString &studentName)
@@ -102,6 +107,12 @@ void MainWindow::greetAndOpenSession()
         if (m_errors)
             m_errors->report(readingDisk, error);
         return;
+    }
+    // Told before any exercise rather than when its result cannot be saved. The student
+    // whose greeting already says that saving is off is not told again.
+    if (m_session.studentName != QLatin1String(ShellTexts::kNoSaveStudent)) {
+        if (const FileStatus writable = WholeFile::probeFolder(m_session.studentFolder); !writable && m_errors)
+            m_errors->report(QString::fromLatin1(kFolderNotWritable).arg(writable.error));
     }
 
     if (m_hooks.loadCurrentList)
