@@ -33,6 +33,9 @@ Form1::Form1(RecordsState &state, QWidget *parent) : QMainWindow(parent), m_stat
     m_allowErase->setCheckable(true);
     QAction *password = settings->addAction(QStringLiteral("Options Password"));
     password->setObjectName(QStringLiteral("mnuOptionsPassword"));
+    m_speakWithoutRecordings = settings->addAction(QStringLiteral("Speak Lists Without Recordings"));
+    m_speakWithoutRecordings->setObjectName(QStringLiteral("mnuSpeakWithoutRecordings"));
+    m_speakWithoutRecordings->setCheckable(true);
     connect(location, &QAction::triggered, this, [this] {
         if (m_controller)
             m_controller->setLocation();
@@ -45,6 +48,11 @@ Form1::Form1(RecordsState &state, QWidget *parent) : QMainWindow(parent), m_stat
     connect(password, &QAction::triggered, this, [this] {
         if (m_controller)
             m_controller->changeOptionsPassword();
+    });
+    connect(m_speakWithoutRecordings, &QAction::triggered, this, [this] {
+        if (m_controller)
+            m_controller->toggleSpeakWithoutRecordings();
+        refresh();
     });
 
     auto *central = new QWidget(this);
@@ -127,6 +135,7 @@ void Form1::refresh()
                     + QStringLiteral("Options"));
     m_location->setText(StorageChoice::locationText(m_state.storeType, m_state.storePath));
     m_allowErase->setChecked(m_state.allowErase);
+    m_speakWithoutRecordings->setChecked(m_state.speakWithoutRecordings);
 }
 
 LockChoice Form1::locks() const

@@ -19,7 +19,8 @@ public:
     // The flows behind the buttons; set once the user interface they talk to exists.
     void setController(RecordsController *controller) { m_controller = controller; }
 
-    // Sets the button captions, the location text and the "Allow Erase" check mark.
+    // Sets the button captions, the location text and the check marks of "Allow Erase" and
+    // "Speak Lists Without Recordings".
     void refresh();
     LockChoice locks() const;
 
@@ -36,4 +37,5 @@ private:
     QCheckBox *m_lockReport = nullptr;
     QLabel *m_location = nullptr;
     QAction *m_allowErase = nullptr;
+    QAction *m_speakWithoutRecordings = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "rostrix/recordscontroller.h"
 
 #include "common/pathnames.h"
+#include "common/speechsettings.h"
 #include "common/studentfolder.h"
 #include "rostrix/drives.h"
 #include "rostrix/recordsstate.h"
@@ -332,6 +333,19 @@ void RecordsController::toggleAllowErase()
     if (!unlockSettings())
         return;
     m_state.allowErase = !m_state.allowErase;
+    m_ui.refresh();
+}
+
+void RecordsController::toggleSpeakWithoutRecordings()
+{
+    if (!unlockSettings())
+        return;
+    const bool on = !m_state.speakWithoutRecordings;
+    if (!m_state.settings.write(QString::fromLatin1(Settings::kSpeakWithoutRecordings), SpeechSettings::switchText(on))) {
+        showError(RecordsTexts::settingsNotWritten(m_state.settings.fileName()));
+        return;
+    }
+    m_state.speakWithoutRecordings = on;
     m_ui.refresh();
 }
 

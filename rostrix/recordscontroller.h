@@ -47,6 +47,9 @@ public:
     // Settings menu items; each asks for the settings password first while settings are locked.
     void setLocation();
     void toggleAllowErase();
+    // Switches speech for lists without recordings and writes it to the settings file; the
+    // trainer follows at its next start.
+    void toggleSpeakWithoutRecordings();
     void changeOptionsPassword();
 
 private:

@@ -1,7 +1,6 @@
 #pragma once
 // The records program's state for its whole run: where it lives, how it was started, where
-// student records are stored, the options password and the two switches of its Settings
-// menu.
+// student records are stored, the options password and the switches of its Settings menu.
 #include "common/inifile.h"
 #include "common/storagesettings.h"
 
@@ -23,6 +22,8 @@ struct RecordsState
 
     bool allowErase = false;
     bool settingsUnlocked = false;
+    // Lists without recordings are spoken by the trainer (kept in the settings file).
+    bool speakWithoutRecordings = false;
 
     bool diskStorage() const { return storeType == StoreType::Floppy; }
     // "Disk" or "Folder", as the messages name what is made.

@@ -3,6 +3,8 @@
 #include "rostrix/recordstexts.h"
 #include "rostrix/recordsstate.h"
 
+#include "common/speechsettings.h"
+
 namespace RecordsStart {
 
 RecordsState initialState(const QString &programFolder, const QStringList &arguments)
@@ -41,6 +43,8 @@ void readProgramSettings(RecordsState &state)
         state.optionsPassword = QString::fromLatin1(RecordsTexts::kDefaultOptionsPassword);
     state.settingsPasswords =
         settingsPasswordsFrom(state.settings.read(QString::fromLatin1(Settings::kSettingsPasswords)));
+    state.speakWithoutRecordings =
+        SpeechSettings::isYes(state.settings.read(QString::fromLatin1(Settings::kSpeakWithoutRecordings)));
 }
 
 } // namespace RecordsStart

@@ -20,8 +20,8 @@ enum class Next { MainWindow, End };
 // shows the storage form through `showStorageForm` and reads again; still incomplete: End.
 Next settle(RecordsState &state, const std::function<void()> &showStorageForm);
 
-// Reads the build text, the options password (empty gives the usual one) and the settings
-// passwords.
+// Reads the build text, the options password (empty gives the usual one), the settings
+// passwords and whether lists without recordings are spoken.
 void readProgramSettings(RecordsState &state);
 
 } // namespace RecordsStart

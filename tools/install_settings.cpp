@@ -5,11 +5,13 @@
 // Usage: install_settings <TANDORIX.INI> <build text> <copyright text>
 //
 // The build and copyright texts are always written. "SITE" and "COMPUTER" are written only
-// while they are empty (no site line), and the settings passwords of Rostrix only while
-// they are empty, so a site's own values survive. "KWVERFLAG" is
+// while they are empty (no site line), and the settings passwords of Rostrix and the
+// switch that has lists without recordings spoken (Yes) only while they are empty, so a
+// site's own values survive. "KWVERFLAG" is
 // removed because the installation has just put a fresh help page with the build
 // placeholder in place, which Drillo stamps at its next start.
 #include "common/inifile.h"
+#include "common/speechsettings.h"
 #include "common/storagesettings.h"
 
 #include <QCoreApplication>
@@ -35,6 +37,8 @@ int main(int argc, char **argv)
         ok = ini.write(QLatin1String(Settings::kSite), QString());
     if (ok && ini.read(QLatin1String(Settings::kSettingsPasswords)).isEmpty())
         ok = ini.write(QLatin1String(Settings::kSettingsPasswords), QLatin1String(Settings::kDefaultSettingsPasswords));
+    if (ok && ini.read(QLatin1String(Settings::kSpeakWithoutRecordings)).isEmpty())
+        ok = ini.write(QLatin1String(Settings::kSpeakWithoutRecordings), SpeechSettings::switchText(true));
     if (ok && ini.read(QLatin1String(Settings::kComputer)).isEmpty())
         ok = ini.write(QLatin1String(Settings::kComputer), QStringLiteral("0"));
     if (ok)

@@ -3,6 +3,7 @@
 #include "rostrix/form1.h"
 #include "rostrix/recordscontroller.h"
 #include "rostrix/recordsstate.h"
+#include "rostrix/recordstexts.h"
 #include "studentfixture.h"
 
 #include <QAction>
@@ -240,6 +241,48 @@ private slots:
         controller(state, ui).toggleAllowErase();
         QVERIFY(!state.allowErase);
         QVERIFY(ui.messages.isEmpty());
+    }
+
+    // "Speak Lists Without Recordings" waits for the settings password, writes its switch
+    // into the settings file and carries the check mark; a file that cannot be written
+    // is told and nothing changes.
+    void speakWithoutRecordings()
+    {
+        RecordsState state = folderStorage();
+        ScriptedUi ui;
+        ui.settingsPasswords << QStringLiteral("WRONG") << QStringLiteral("TRACE");
+        ui.answers << Ui::Answer::Ok;
+        RecordsController c = controller(state, ui);
+        Form1 window(state);
+        window.setController(&c);
+        window.refresh();
+        auto *item = window.findChild<QAction *>(QStringLiteral("mnuSpeakWithoutRecordings"));
+        QCOMPARE(item->text(), QStringLiteral("Speak Lists Without Recordings"));
+        QVERIFY(!item->isChecked());
+
+        item->trigger();
+        QCOMPARE(ui.messageTexts(), QStringList{QStringLiteral("Incorrect security password.")});
+        QVERIFY(!item->isChecked());
+        QVERIFY(!QFileInfo::exists(state.settings.fileName()));
+
+        item->trigger();
+        QVERIFY(item->isChecked());
+        QCOMPARE(state.settings.read(QStringLiteral("SpeakWithoutRecordings")), QStringLiteral("Yes"));
+        item->trigger();
+        QVERIFY(!item->isChecked());
+        QCOMPARE(state.settings.read(QStringLiteral("SpeakWithoutRecordings")), QStringLiteral("No"));
+        QCOMPARE(ui.settingsPrompts, 2);
+
+        // A settings file below a plain file cannot be written.
+        QFile plain(m_dir.filePath(QStringLiteral("plain")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        state.settings.setFileName(plain.fileName() + QStringLiteral("/TANDORIX.INI"));
+        item->trigger();
+        QVERIFY(!item->isChecked());
+        QVERIFY(!state.speakWithoutRecordings);
+        QCOMPARE(ui.messages.last().title, QStringLiteral("ERROR!"));
+        QCOMPARE(ui.messages.last().text, RecordsTexts::settingsNotWritten(state.settings.fileName()));
     }
 
     void optionsPassword_data()

@@ -66,11 +66,15 @@ private slots:
         QTest::addColumn<QString>("settingsPasswords");
         QTest::addColumn<QString>("expectedOptions");
         QTest::addColumn<QStringList>("expectedSettings");
+        QTest::addColumn<QString>("speak"); // SpeakWithoutRecordings, empty: absent
+        QTest::addColumn<bool>("expectedSpeak");
         const QStringList usual{QStringLiteral("BIRCH"), QStringLiteral("TRACE"), QStringLiteral("GRASP")};
-        QTest::addRow("absent") << QString() << QString() << QStringLiteral("LANTERNS") << usual;
+        QTest::addRow("absent") << QString() << QString() << QStringLiteral("LANTERNS") << usual << QString() << false;
         QTest::addRow("set") << QStringLiteral("OWL") << QStringLiteral(" maple , OAK,") << QStringLiteral("OWL")
-                             << QStringList{QStringLiteral("MAPLE"), QStringLiteral("OAK")};
-        QTest::addRow("only commas") << QString() << QStringLiteral(",,") << QStringLiteral("LANTERNS") << usual;
+                             << QStringList{QStringLiteral("MAPLE"), QStringLiteral("OAK")} << QStringLiteral("Yes")
+                             << true;
+        QTest::addRow("only commas") << QString() << QStringLiteral(",,") << QStringLiteral("LANTERNS") << usual
+                                     << QStringLiteral("No") << false;
     }
     void programSettings()
     {
@@ -83,12 +87,16 @@ private slots:
             file.write(QStringLiteral("OptionLockingPassword"), optionsPassword);
         if (!settingsPasswords.isEmpty())
             file.write(QStringLiteral("SettingsPasswords"), settingsPasswords);
+        QFETCH(QString, speak);
+        if (!speak.isEmpty())
+            file.write(QStringLiteral("SpeakWithoutRecordings"), speak);
         RecordsState state = RecordsStart::initialState(m_program, {});
         RecordsStart::settle(state, [] {});
         RecordsStart::readProgramSettings(state);
         QCOMPARE(state.build, QStringLiteral("7.1"));
         QTEST(state.optionsPassword, "expectedOptions");
         QTEST(state.settingsPasswords, "expectedSettings");
+        QTEST(state.speakWithoutRecordings, "expectedSpeak");
     }
 };
 
