@@ -4,8 +4,12 @@
 #include "common/pathnames.h"
 #include "common/studentfolder.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QTemporaryFile>
+#include <QThread>
 
 #include <algorithm>
 
@@ -13,6 +17,20 @@ namespace {
 
 constexpr int kRecord = SessionRecord::kSize;
 constexpr int kHeaderName = 16;
+
+constexpr char kLockFileName[] = ".report.lock";
+// A lock file older than this is taken for the remains of a process that ended while
+// appending on another computer (one of this computer is recognised by its process
+// number at once). Its age comes from the file's time, set by the computer that holds
+// the folder, so the limit is far above an append's few milliseconds: the clocks of the
+// computers sharing a folder may differ by some seconds.
+constexpr std::chrono::seconds kStaleLock{30};
+// How often a waiting append tries the lock again: short, as an append holds it only
+// for milliseconds.
+constexpr std::chrono::milliseconds kLockRetry{10};
+// About what the lock file holds (process number, program and host name): written to a
+// probe file to find out why the lock file could not be made.
+constexpr int kLockFileBytes = 128;
 
 QString latin(const char *text) { return QString::fromLatin1(text); }
 
@@ -35,6 +53,33 @@ QString systemError(const QFileDevice &file)
 }
 
 qint8 signedByte(int v) { return static_cast<qint8>(std::clamp(v, -128, 127)); }
+
+// The system's reason why no lock file can be made in `folder` (full, read-only, no
+// rights), found by making and writing a probe file there the way the lock file is made.
+QString whyNoLockFile(const QString &folder)
+{
+    QTemporaryFile probe(PathNames::withSeparator(folder) + QLatin1String(kLockFileName) + QStringLiteral(".XXXXXX"));
+    if (!probe.open())
+        return probe.errorString();
+    if (probe.write(QByteArray(kLockFileBytes, '0')) != kLockFileBytes || !probe.flush())
+        return probe.errorString();
+    return QStringLiteral("the lock file %1 cannot be made").arg(QLatin1String(kLockFileName));
+}
+
+// Writes `bytes` at `at`, again and again while the system takes only part of them, so
+// that a failure is reported with the system's reason.
+QString writeAt(QFile &file, qint64 at, const QByteArray &bytes)
+{
+    if (!file.seek(at))
+        return file.errorString();
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return file.errorString();
+        done += written;
+    }
+    return QString();
+}
 
 // Reads record n (numbered from 1) of an open report; false when it is not whole.
 bool readRecord(QFile &file, qint64 n, QByteArray &out)
@@ -182,11 +227,20 @@ QString text(int daysSinceLast)
 
 } // namespace Greeting
 
-Report::Report(const QString &studentFolder) : m_folder(studentFolder) {}
+Report::Report(const QString &studentFolder, std::chrono::milliseconds lockWait)
+    : m_folder(studentFolder)
+    , m_lockWait(lockWait)
+{
+}
 
 QString Report::filePath() const
 {
     return StudentFolder::filePath(m_folder, StudentFiles::kReport);
+}
+
+QString Report::lockFilePath() const
+{
+    return PathNames::withSeparator(m_folder) + QLatin1String(kLockFileName);
 }
 
 Report::Opened Report::open() const
@@ -315,15 +369,33 @@ Outcome Report::append(const SessionRecord &record) const
     const Opened opened = open();
     if (!opened.outcome)
         return opened.outcome;
+    const auto failed = [](const QString &reason) {
+        return Outcome::failure(latin(ReportTexts::kErrorWriting), reason).then(latin(ReportTexts::kWriteProtected));
+    };
+
+    QLockFile lock(lockFilePath());
+    lock.setStaleLockTime(kStaleLock);
+    const QDeadlineTimer deadline(m_lockWait);
+    while (!lock.tryLock(std::chrono::milliseconds::zero())) {
+        if (lock.error() != QLockFile::LockFailedError)
+            return failed(whyNoLockFile(m_folder));
+        if (deadline.hasExpired())
+            return failed(latin(ReportTexts::kInUse));
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(kLockRetry.count(), deadline.remainingTime())));
+    }
+
+    // Measured again under the lock: another process may have appended since open().
     QFile file(filePath());
-    const QByteArray bytes = record.toBytes();
-    const bool written = file.open(QIODevice::ReadWrite) && file.seek((opened.nextRecord - 1) * kRecord)
-                         && file.write(bytes) == bytes.size() && file.flush();
-    const QString error = systemError(file);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return failed(systemError(file));
+    const qint64 size = file.size();
+    QString error = writeAt(file, size / kRecord * kRecord, record.toBytes());
+    if (!error.isEmpty() && file.size() > size)
+        file.resize(size); // drop the part of the record that was written
     file.close();
-    if (!written || file.error() != QFileDevice::NoError)
-        return Outcome::failure(latin(ReportTexts::kErrorWriting), error).then(latin(ReportTexts::kWriteProtected));
-    return Outcome::success();
+    if (error.isEmpty() && file.error() != QFileDevice::NoError)
+        error = file.errorString();
+    return error.isEmpty() ? Outcome::success() : failed(error);
 }
 
 Report::ContentResult Report::readAll() const

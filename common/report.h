@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <chrono>
 
 namespace ReportTexts {
 inline constexpr char kNotFound[] = "#Student Report Not Found";
@@ -18,6 +19,8 @@ inline constexpr char kCannotStart[] = "#Cannot Start New Report";
 inline constexpr char kErrorReading[] = "#Error Reading Report";
 inline constexpr char kErrorWriting[] = " Error Writing Report";
 inline constexpr char kWriteProtected[] = "#Perhaps Disk is Write Protected";
+// The reason given with kErrorWriting when another append held the report too long.
+inline constexpr char kInUse[] = "the report is in use by another program";
 } // namespace ReportTexts
 
 using OptionsSummary = std::array<quint8, 7>;
@@ -90,9 +93,24 @@ QString text(int daysSinceLast);
 class Report
 {
 public:
-    explicit Report(const QString &studentFolder);
+    // How long an append waits for another process's append to the same report. An
+    // append holds the report for a few milliseconds, so a longer wait means that
+    // process hangs; the append then fails rather than write without the lock.
+    static constexpr std::chrono::milliseconds kLockWait{5000};
+
+    explicit Report(const QString &studentFolder, std::chrono::milliseconds lockWait = kLockWait);
 
     QString filePath() const;
+
+    // The lock file an append holds while it measures the report and writes its record,
+    // so that appends of several processes (trainers sharing a network folder) neither
+    // overwrite nor tear each other's records. It is ".report.lock" beside the report:
+    // its name does not begin with "REPORT.", so neither the records program (which
+    // renames "REPORT.00" + digit files and deletes every "REPORT." file with an
+    // extension of up to three characters) nor another program's "REPORT.*" search takes
+    // it for a report, and the leading dot hides it in listings (a Samba share shows it
+    // hidden to Windows too). It exists only while an append runs.
+    QString lockFilePath() const;
 
     // Open report: starts a new report when the identification file is present and the
     // report is missing or shorter than one record. Gives the next record number.
@@ -132,8 +150,9 @@ public:
     // as far as today's records reach.
     PointsResult pointsToday(int today) const;
 
-    // Appends the record at the next record number with one write (overwriting a
-    // trailing partial record).
+    // Appends the record at the next record number (overwriting a trailing partial
+    // record), holding the lock file from measuring the report to the end of the write.
+    // A failed write leaves the report as long as it was, so it holds only whole records.
     Outcome append(const SessionRecord &record) const;
 
     // Reads the whole report (after Open report).
@@ -146,4 +165,5 @@ public:
 
 private:
     QString m_folder;
+    std::chrono::milliseconds m_lockWait;
 };

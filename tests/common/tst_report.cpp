@@ -3,12 +3,18 @@
 #include "common/report.h"
 #include "common/studentfolder.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -54,6 +60,55 @@ QByteArray header(const char *name)
     h.append(QByteArray(18 - h.size(), ' '));
     return h;
 }
+
+// A tmpfs of 64 KiB mounted over a temporary folder while the object lives.
+class SmallDisk
+{
+public:
+    SmallDisk()
+    {
+        if (::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0, "size=64k") == 0)
+            m_mounted = true;
+        else
+            m_error = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+
+    bool mounted() const { return m_mounted; }
+    QString error() const { return m_error; }
+    QString path() const { return m_dir.path(); }
+
+    // Writes a file until the disk is full, then gives `pagesLeft` pages back.
+    bool fill(int pagesLeft) const
+    {
+        const qint64 page = ::sysconf(_SC_PAGESIZE);
+        QFile filler(m_dir.filePath(QStringLiteral("filler")));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray block(page, 'f');
+        while (filler.write(block) == page) {
+        }
+        return filler.error() == QFileDevice::ResourceError && filler.resize(filler.size() - pagesLeft * page);
+    }
+
+    bool remountReadOnly() const
+    {
+        return ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY,
+                       "size=64k")
+               == 0;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+    QString m_error;
+};
 
 } // namespace
 
@@ -340,6 +395,107 @@ private slots:
         QCOMPARE(outcome.errors()[1].text, QStringLiteral("#Perhaps Disk is Write Protected"));
         QVERIFY(outcome.errors()[1].systemError.isEmpty());
         QCOMPARE(readFile(path), before);
+    }
+
+    void appendOnAFailingDiskKeepsWholeRecords_data()
+    {
+        QTest::addColumn<int>("records");   // session records already in the report
+        QTest::addColumn<int>("pagesLeft"); // free pages once the disk was filled; -1 read-only
+        QTest::addColumn<QString>("reason");
+        const QString full = QString::fromLocal8Bit(std::strerror(ENOSPC));
+        // The next record ends beyond the report's last page.
+        const int recordsToPageEnd = int(::sysconf(_SC_PAGESIZE) / 18) - 1;
+        // No room even for the lock file.
+        QTest::addRow("disk full") << 2 << 0 << full;
+        QTest::addRow("disk full, record crosses a page end") << recordsToPageEnd << 0 << full;
+        // The lock file takes the last free page; only the first bytes of the record fit.
+        QTest::addRow("lock takes the last page, record crosses") << recordsToPageEnd << 1 << full;
+        QTest::addRow("read-only disk") << 2 << -1 << QString::fromLocal8Bit(std::strerror(EROFS));
+    }
+    void appendOnAFailingDiskKeepsWholeRecords()
+    {
+        QFETCH(int, records);
+        QFETCH(int, pagesLeft);
+        QFETCH(QString, reason);
+        SmallDisk disk;
+        if (!disk.mounted())
+            QSKIP(qPrintable(QStringLiteral("a small tmpfs cannot be mounted here: ") + disk.error()));
+        const QString folder = disk.path() + QStringLiteral("/ANN/");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(StudentFolder::writeIdentification(folder, QStringLiteral("Ann Lee"), QDate(2026, 6, 6)).ok);
+        const Report report(folder);
+        QByteArray before = header("Ann Lee");
+        for (int n = 0; n < records; ++n)
+            before += recordOn(9000, n % 100).toBytes();
+        writeFile(report.filePath(), before);
+        QVERIFY(pagesLeft < 0 ? disk.remountReadOnly() : disk.fill(pagesLeft));
+
+        const Outcome outcome = report.append(recordOn(9001, 20));
+        QCOMPARE(outcome.errors().size(), 2);
+        QCOMPARE(outcome.errors()[0].text, QStringLiteral(" Error Writing Report"));
+        QCOMPARE(outcome.errors()[0].systemError, reason);
+        QCOMPARE(outcome.errors()[1].text, QStringLiteral("#Perhaps Disk is Write Protected"));
+        QCOMPARE(readFile(report.filePath()), before);
+        QVERIFY(!QFile::exists(report.lockFilePath()));
+    }
+
+    void appendWaitsForTheLockOnly_data()
+    {
+        QTest::addColumn<QByteArray>("holder"); // what the lock file holds; empty: a live lock
+        QTest::addColumn<int>("ageSeconds");
+        QTest::addColumn<bool>("appended");
+        QTest::addRow("held by a running program") << QByteArray() << 0 << false;
+        const QByteArray otherComputer("4242\nDrillo\nclassroom-7\n");
+        QTest::addRow("left by another computer just now") << otherComputer << 0 << false;
+        QTest::addRow("left by another computer a minute ago") << otherComputer << 60 << true;
+    }
+    void appendWaitsForTheLockOnly()
+    {
+        QFETCH(QByteArray, holder);
+        QFETCH(int, ageSeconds);
+        QFETCH(bool, appended);
+        QTemporaryDir dir;
+        const QString folder = makeStudent(dir);
+        const Report report(folder, std::chrono::milliseconds::zero());
+        QVERIFY(report.append(recordOn(9000, 10)).ok());
+        QVERIFY(!QFile::exists(report.lockFilePath()));
+        const QByteArray before = readFile(report.filePath());
+
+        QLockFile held(report.lockFilePath());
+        if (holder.isEmpty()) {
+            QVERIFY(held.tryLock(0));
+        } else {
+            writeFile(report.lockFilePath(), holder);
+            QFile lock(report.lockFilePath());
+            QVERIFY(lock.open(QIODevice::ReadWrite));
+            QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+        }
+        const Outcome outcome = report.append(recordOn(9000, 20));
+        if (appended) {
+            QVERIFY(outcome.ok());
+            QCOMPARE(readFile(report.filePath()), before + recordOn(9000, 20).toBytes());
+            QVERIFY(!QFile::exists(report.lockFilePath()));
+        } else {
+            QCOMPARE(outcome.errors().size(), 2);
+            QCOMPARE(outcome.errors()[0].text, QStringLiteral(" Error Writing Report"));
+            QCOMPARE(outcome.errors()[0].systemError, QStringLiteral("the report is in use by another program"));
+            QCOMPARE(readFile(report.filePath()), before);
+            QVERIFY(QFile::exists(report.lockFilePath()));
+        }
+    }
+
+    void lockFileIsNoReportOfAnotherProgram()
+    {
+        QTemporaryDir dir;
+        const QString folder = makeStudent(dir);
+        const Report report(folder);
+        QVERIFY(report.open().outcome.ok());
+        QLockFile held(report.lockFilePath());
+        QVERIFY(held.tryLock(0));
+        // Making the folder again deletes every "REPORT." file, but not the lock.
+        QVERIFY(StudentFolder::clearOldFiles(folder).ok);
+        QVERIFY(!QFile::exists(report.filePath()));
+        QVERIFY(QFile::exists(report.lockFilePath()));
     }
 
     void readOnlyFolderCannotStartAReport()
