@@ -1,4 +1,6 @@
 #include "groupfixture.h"
+#include "common/wordlist.h"
+#include "listwright/distributiondrive.h"
 #include "listwright/groupstore.h"
 
 #include <QDir>
@@ -27,6 +29,7 @@ private slots:
     void changeFromOutOfDateView();
     void groupDeletedElsewhereIsNotMadeAgain();
     void newGroupsNeverShareANumber();
+    void heldLockIsNoGroup();
 };
 
 void TestGroupStore::placeList_data()
@@ -265,6 +268,25 @@ void TestGroupStore::newGroupsNeverShareANumber()
     QCOMPARE(first.number, 102);
     QCOMPARE(second.number, 103);
     QCOMPARE(read(one.pathOf(103)), QByteArray());
+}
+
+// A lock file lying beside a group file while it is changed is no group to the group
+// listings, and no file to copy to a distribution drive.
+void TestGroupStore::heldLockIsNoGroup()
+{
+    QTemporaryDir words, drive;
+    GroupStore store(words.path());
+    QVERIFY(write(store.pathOf(101), file("Group", {})));
+    const GroupLock lock(words.path(), 101, store.pathOf(101), GroupLock::Wait{});
+    QVERIFY(lock.locked());
+    QVERIFY(QFileInfo::exists(GroupLock::lockPathOf(words.path(), 101)));
+
+    const QList<WordList::GroupEntry> groups = WordList::listGroups(words.path());
+    QCOMPARE(groups.size(), 1);
+    QCOMPARE(groups.first().number, 101);
+    const DistributionDrive::Result copied = DistributionDrive::prepare(drive.path(), words.path(), QString());
+    QVERIFY2(copied.ok, qPrintable(copied.error));
+    QCOMPARE(QDir(copied.wordsFolder).entryList(QDir::Files | QDir::Hidden), QStringList{"words101.dat"});
 }
 
 QTEST_GUILESS_MAIN(TestGroupStore)
