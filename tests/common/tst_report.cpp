@@ -2,6 +2,7 @@
 #include "common/ansi.h"
 #include "common/report.h"
 #include "common/studentfolder.h"
+#include "../faults/scratchdisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -61,54 +61,15 @@ QByteArray header(const char *name)
     return h;
 }
 
-// A tmpfs of 64 KiB mounted over a temporary folder while the object lives.
-class SmallDisk
+// Fills `disk` up, then gives `pages` whole pages of room back.
+bool fillLeavingPages(ScratchDisk &disk, int pages)
 {
-public:
-    SmallDisk()
-    {
-        if (::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0, "size=64k") == 0)
-            m_mounted = true;
-        else
-            m_error = QString::fromLocal8Bit(std::strerror(errno));
-    }
-    ~SmallDisk()
-    {
-        if (m_mounted)
-            ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
-    }
-    SmallDisk(const SmallDisk &) = delete;
-    SmallDisk &operator=(const SmallDisk &) = delete;
-
-    bool mounted() const { return m_mounted; }
-    QString error() const { return m_error; }
-    QString path() const { return m_dir.path(); }
-
-    // Writes a file until the disk is full, then gives `pagesLeft` pages back.
-    bool fill(int pagesLeft) const
-    {
-        const qint64 page = ::sysconf(_SC_PAGESIZE);
-        QFile filler(m_dir.filePath(QStringLiteral("filler")));
-        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return false;
-        const QByteArray block(page, 'f');
-        while (filler.write(block) == page) {
-        }
-        return filler.error() == QFileDevice::ResourceError && filler.resize(filler.size() - pagesLeft * page);
-    }
-
-    bool remountReadOnly() const
-    {
-        return ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY,
-                       "size=64k")
-               == 0;
-    }
-
-private:
-    QTemporaryDir m_dir;
-    bool m_mounted = false;
-    QString m_error;
-};
+    if (!disk.fill())
+        return false;
+    const qint64 page = ::sysconf(_SC_PAGESIZE);
+    QFile filler(disk.filePath(QString::fromLatin1(ScratchDisk::kFiller)));
+    return filler.resize(filler.size() / page * page - pages * page);
+}
 
 } // namespace
 
@@ -417,9 +378,9 @@ private slots:
         QFETCH(int, records);
         QFETCH(int, pagesLeft);
         QFETCH(QString, reason);
-        SmallDisk disk;
+        ScratchDisk disk(64);
         if (!disk.mounted())
-            QSKIP(qPrintable(QStringLiteral("a small tmpfs cannot be mounted here: ") + disk.error()));
+            QSKIP(qPrintable(disk.why()));
         const QString folder = disk.path() + QStringLiteral("/ANN/");
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(StudentFolder::writeIdentification(folder, QStringLiteral("Ann Lee"), QDate(2026, 6, 6)).ok);
@@ -428,7 +389,7 @@ private slots:
         for (int n = 0; n < records; ++n)
             before += recordOn(9000, n % 100).toBytes();
         writeFile(report.filePath(), before);
-        QVERIFY(pagesLeft < 0 ? disk.remountReadOnly() : disk.fill(pagesLeft));
+        QVERIFY(pagesLeft < 0 ? disk.makeReadOnly() : fillLeavingPages(disk, pagesLeft));
 
         const Outcome outcome = report.append(recordOn(9001, 20));
         QCOMPARE(outcome.errors().size(), 2);
