@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, runs every test headless, then runs each file-reader
-# fuzzer for a short bounded time when clang is present.
+# Installs what is missing, builds, runs every test headless, runs them again built with
+# the address and undefined-behaviour sanitizers, then runs each file-reader fuzzer for a
+# short bounded time when clang is present.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/deps.sh
@@ -8,6 +9,19 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j2
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j2
+
+# The same tests once more, built with the address and undefined-behaviour sanitizers in a
+# second build folder (no benchmarks there). Any report ends the test with a failure. Leak
+# reports are off: the system's font and display libraries keep caches until exit.
+if echo 'int main(){}' | c++ -x c++ -fsanitize=address,undefined -o /dev/null - 2>/dev/null; then
+  cmake -S . -B build-asan -DDRILL_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build build-asan -j2
+  ASAN_OPTIONS="detect_leaks=0:halt_on_error=1:abort_on_error=1" \
+  UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+    ctest --test-dir build-asan --output-on-failure -j2
+else
+  echo "The compiler cannot build with sanitizers: the sanitizer test run is skipped"
+fi
 
 if command -v clang++ >/dev/null 2>&1; then
   fuzz_seconds="${DRILL_FUZZ_SECONDS:-10}"
