@@ -2,7 +2,7 @@
 #include "common/ansi.h"
 #include "common/report.h"
 #include "common/studentfolder.h"
-#include "../faults/scratchdisk.h"
+#include "scratchdisk.h"
 
 #include <QDir>
 #include <QFile>

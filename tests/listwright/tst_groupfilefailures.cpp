@@ -2,7 +2,7 @@
 // was, byte for byte, and the teacher reads the system's reason.
 #include "groupfixture.h"
 #include "scriptedprompts.h"
-#include "smalldisk.h"
+#include "scratchdisk.h"
 
 #include "listwright/groupstore.h"
 #include "listwright/masterlistwindow.h"
@@ -49,7 +49,7 @@ void TestGroupFileFailures::storeKeepsFileItCannotWrite()
     QFETCH(bool, readOnly);
     QFETCH(int, spare);
     QFETCH(QString, reason);
-    SmallDisk disk;
+    ScratchDisk disk(64);
     if (!disk.mounted())
         QSKIP(qPrintable(disk.why()));
     GroupStore store(disk.path());
@@ -75,7 +75,7 @@ void TestGroupFileFailures::storeKeepsFileItCannotWrite()
 // the group as it is.
 void TestGroupFileFailures::windowTellsWhyListWasNotSaved()
 {
-    SmallDisk disk;
+    ScratchDisk disk(64);
     if (!disk.mounted())
         QSKIP(qPrintable(disk.why()));
     const QString words = disk.filePath(QStringLiteral("WORDS"));
@@ -105,7 +105,7 @@ void TestGroupFileFailures::windowTellsWhyListWasNotSaved()
 
 void TestGroupFileFailures::installerKeepsFileItCannotWrite()
 {
-    SmallDisk disk;
+    ScratchDisk disk(64);
     if (!disk.mounted())
         QSKIP(qPrintable(disk.why()));
     QTemporaryDir drive;

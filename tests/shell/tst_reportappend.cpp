@@ -1,7 +1,7 @@
 // The record of a finished run appended to a report on a full disk: what the student is
 // told, and where the trainer goes on.
 #include "drillofixture.h"
-#include "../faults/scratchdisk.h"
+#include "scratchdisk.h"
 
 #include "common/report.h"
 #include "trainer/shell/exercisecontroller.h"

@@ -49,9 +49,16 @@ public:
     QString path() const { return m_mountPoint.path(); }
     QString filePath(const QString &name) const { return m_mountPoint.filePath(name); }
 
-    // Writes a filler file until the file system has no room left for a single byte.
-    bool fill()
+    // Writes a filler file until the file system has no room left for a single byte, then
+    // frees `spare` bytes again (a file of that size written first and removed last).
+    bool fill(int spare = 0)
     {
+        const QString sparePath = filePath(QStringLiteral("spare"));
+        if (spare > 0) {
+            QFile s(sparePath);
+            if (!s.open(QIODevice::WriteOnly) || s.write(QByteArray(spare, 'S')) != spare)
+                return false;
+        }
         QFile filler(filePath(QString::fromLatin1(kFiller)));
         if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             return false;
@@ -61,7 +68,9 @@ public:
         const QByteArray one(1, 'F');
         while (filler.write(one) == 1) {
         }
-        return filler.error() != QFileDevice::NoError;
+        const bool full = filler.error() != QFileDevice::NoError;
+        filler.close();
+        return full && (spare == 0 || QFile::remove(sparePath));
     }
 
     // Gives the room back.
