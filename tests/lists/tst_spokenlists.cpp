@@ -56,7 +56,7 @@ class TestSpokenLists : public QObject
     QString m_work;
 
     // Group 101 "Animals": 1 no archive, 2 archive "animals" (present), 3 archive "gone"
-    // (missing). Group 102 "Numbers": one list.
+    // (missing), 4 nothing to say. Group 102 "Numbers": one list.
     void writeGroups()
     {
         const QList<QByteArray> animals{
@@ -64,6 +64,7 @@ class TestSpokenLists : public QObject
             WordList::formatRecord(QStringLiteral("~Pets") + kTab + QStringLiteral("cat\tdog\t?!")),
             WordList::formatRecord(QStringLiteral("~Farm~animals") + kTab + QStringLiteral("cow\tpig")),
             WordList::formatRecord(QStringLiteral("~Wild~gone") + kTab + QStringLiteral("lion\ttiger")),
+            WordList::formatRecord(QStringLiteral("~Signs") + kTab + QStringLiteral("?!\t...")),
         };
         QVERIFY(WordList::writeFile(m_words + WordList::groupFileName(101), animals).ok);
         const QList<QByteArray> numbers{WordList::groupNameRecord(QStringLiteral("Numbers")),
@@ -168,6 +169,11 @@ private slots:
         QVERIFY(speaker.speech().waitUntilDone(10000));
         QCOMPARE(scratchFiles(), QStringList({"1.wav", "2.wav"}));
         QVERIFY(engine.said().contains("en-us/150/tiger"));
+
+        // Nothing to say: no audio, as without speech.
+        QVERIFY(l.load("101.4"));
+        QVERIFY(!l.current.audio);
+        QVERIFY(!speaker.speaking());
     }
 
     void settingOffOrEngineDownLeavesListsSilent_data()

@@ -61,8 +61,16 @@ bool ListSpeaker::speak(const QStringList &items, int group, const QString &scra
     }
     QList<QByteArray> texts;
     texts.reserve(items.size());
-    for (const QString &item : items)
+    bool anything = false;
+    for (const QString &item : items) {
         texts.append(SpeechText::utf8ForItem(item));
+        anything = anything || !texts.last().isEmpty();
+    }
+    // A list with nothing to say (empty, or signs only) has no audio, as without speech.
+    if (!anything) {
+        m_speech.stop();
+        return false;
+    }
     m_speech.load(scratchFolder, texts, *voice);
     return true;
 }

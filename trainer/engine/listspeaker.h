@@ -31,7 +31,8 @@ public:
     bool enabled() const { return m_settings.speakWithoutRecordings; }
 
     // Makes the sounds of the items of a list of `group` in `scratchFolder`: true when the
-    // items will be heard (the first one is in place already).
+    // items will be heard (the first one is in place already); false when nothing can be
+    // said (no engine, no voice, or no item with words).
     bool speak(const QStringList &items, int group, const QString &scratchFolder);
     // The scratch folder holds sounds made here.
     bool speaking() const { return m_speech.active(); }
