@@ -5,13 +5,25 @@
 // the same figures for a plain 50 ms sleep measured on a thread during the same run (the
 // machine's floor), and the process's CPU use. Needs a display: run it under Xvfb.
 //
+// The third argument adds speech for a list without recordings, with Speak YES: 0 none;
+// 1 the list is spoken from the moment Go is pressed, its cache empty, as the trainer does
+// (the first item at once, the rest on the worker, each item made ready before it is
+// "played"); 2 as 1, with further lists synthesized on a second low-priority worker for the
+// whole run, so synthesis goes on under every flash.
+//
 //   Xvfb :14 -screen 0 1024x768x24 &  DISPLAY=:14 build/bench/bench_flashtiming
 //
 // FLASH_BENCH_ITEMS sets the list length (default 100); FLASH_BENCH_DUMP lists every item
 // (shown, cleared, error in ms) on stderr.
 #include "trainer/engine/eventloopwaiter.h"
 #include "trainer/engine/flashdisplay.h"
+#include "speech/listspeech.h"
+#include "speech/soundmaker.h"
+#include "speech/speechcache.h"
+#include "speech/speechengine.h"
+#include "speech/threadpriority.h"
 #include "trainer/engine/flashrun.h"
+#include "trainer/engine/listspeaker.h"
 #include "trainer/engine/runhost.h"
 #include "trainer/engine/runorder.h"
 #include "trainer/engine/runtimer.h"
@@ -21,6 +33,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -81,7 +94,11 @@ public:
     RunSettings settings() override { return runSettings; }
     std::optional<RunList> readList() override { return list; }
     void playSignal() override {}
-    void playRecording(int, bool) override {}
+    void playRecording(int soundNumber, bool) override
+    {
+        if (speaker)
+            speaker->prepare(soundNumber);
+    }
     void reportError(const QString &) override {}
     bool appendRecord(const SessionRecord &) override { return true; }
     void showPointsToday(const QString &) override {}
@@ -95,6 +112,50 @@ public:
     RunSettings runSettings;
     RunList list;
     std::function<void()> onEnd;
+    ListSpeaker *speaker = nullptr;
+};
+
+// Speech for the run: the trainer's speaker with its own empty cache and scratch folder,
+// and for mode 2 a thread that keeps synthesizing other lists at low priority.
+struct Speech
+{
+    QTemporaryDir dir;
+    std::unique_ptr<SpeechEngine> engine = SpeechEngine::create();
+    SpeechCache cache{dir.path() + QStringLiteral("/cache")};
+    ListSpeaker speaker{*engine, cache};
+    std::atomic<bool> done{false};
+    std::thread background;
+    std::atomic<int> backgroundLists{0};
+
+    explicit Speech(int mode)
+    {
+        SpeechSettings s;
+        s.speakWithoutRecordings = true;
+        speaker.setSettings(s);
+        if (mode < 2)
+            return;
+        background = std::thread([this] {
+            ThreadPriority::lowerCurrentThread();
+            SpeechCache other(dir.path() + QStringLiteral("/other"));
+            SoundMaker maker(*engine, other);
+            ListSpeech speech(maker);
+            for (int round = 0; !done; ++round) {
+                QList<QByteArray> texts;
+                for (int i = 0; i < 100; ++i)
+                    texts.append(QByteArrayLiteral("round ") + QByteArray::number(round) + " word " + QByteArray::number(i));
+                speech.load(dir.path() + QStringLiteral("/other-scratch"), texts, SpeechVoice{});
+                while (!done && !speech.waitUntilDone(100)) {
+                }
+                ++backgroundLists;
+            }
+        });
+    }
+    ~Speech()
+    {
+        done = true;
+        if (background.joinable())
+            background.join();
+    }
 };
 
 struct Figures
@@ -131,6 +192,7 @@ void flashOnScreen(benchmark::State &state)
 {
     const int flash = int(state.range(0));
     const int pause = int(state.range(1));
+    const int speechMode = int(state.range(2));
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
@@ -146,6 +208,13 @@ void flashOnScreen(benchmark::State &state)
         host.runSettings.pauseSpeed = pause;
         for (int i = 0; i < itemCount(); ++i)
             host.list.items.append(QStringLiteral("word%1").arg(i));
+        std::unique_ptr<Speech> speech;
+        if (speechMode > 0) {
+            speech = std::make_unique<Speech>(speechMode);
+            host.speaker = &speech->speaker;
+            host.runSettings.speak = 1;
+            host.list.audio = true;
+        }
         SeededRandom random(1);
         FlashRun run(display, waiter, host, random);
         RunTimer runTimer(run);
@@ -171,7 +240,12 @@ void flashOnScreen(benchmark::State &state)
         const double cpuBefore = cpuSeconds();
         const qint64 wallBefore = clock.elapsed();
         tick.start();
-        QTimer::singleShot(0, [&] { run.start(); });
+        QTimer::singleShot(0, [&] {
+            // The list is loaded, and Go pressed at once.
+            if (speech)
+                speech->speaker.speak(host.list.items, 1, speech->dir.path() + QStringLiteral("/TEMP"));
+            run.start();
+        });
         loop.exec();
         const double cpu = cpuSeconds() - cpuBefore;
         const double wall = (clock.elapsed() - wallBefore) / 1000.0;
@@ -196,15 +270,27 @@ void flashOnScreen(benchmark::State &state)
         state.counters["floor_median_ms"] = floor.median;
         state.counters["floor_p99_ms"] = floor.p99;
         state.counters["cpu_pct"] = 100.0 * cpu / wall;
-        std::printf("Flash %d / Pause %d, %zu items: on screen - intended: median %.2f ms, p99 %.2f ms; "
-                    "50 ms sleep lateness: median %.2f ms, p99 %.2f ms; CPU %.2f %% of one core\n",
-                    flash, pause, items, onScreen.median, onScreen.p99, floor.median, floor.p99, 100.0 * cpu / wall);
+        const int background = speech ? speech->backgroundLists.load() : 0;
+        speech.reset();
+        std::printf("Flash %d / Pause %d, speech %d, %zu items: on screen - intended: median %.2f ms, p99 %.2f ms; "
+                    "50 ms sleep lateness: median %.2f ms, p99 %.2f ms; CPU %.2f %% of one core; "
+                    "lists synthesized meanwhile %d\n",
+                    flash, pause, speechMode, items, onScreen.median, onScreen.p99, floor.median, floor.p99,
+                    100.0 * cpu / wall, background);
     }
 }
 
 } // namespace
 
-BENCHMARK(flashOnScreen)->Args({10, 10})->Args({7, 5})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(flashOnScreen)
+    ->Args({10, 10, 0})
+    ->Args({10, 10, 1})
+    ->Args({10, 10, 2})
+    ->Args({7, 5, 0})
+    ->Args({7, 5, 1})
+    ->Args({7, 5, 2})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 int main(int argc, char **argv)
 {
