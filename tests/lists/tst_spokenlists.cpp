@@ -4,6 +4,7 @@
 #include "common/studentfolder.h"
 #include "common/wordlist.h"
 #include "speech/speechcache.h"
+#include "speech/voicechoice.h"
 #include "trainer/engine/listaudio.h"
 #include "trainer/engine/listspeaker.h"
 #include "trainer/engine/optiontable.h"
@@ -216,9 +217,9 @@ private slots:
         QTest::addRow("the group's own") << QStringLiteral("fr") << QStringLiteral("en-us")
                                          << QByteArray("fr/150/one") << QString();
         QTest::addRow("unknown group voice") << QStringLiteral("zz") << QStringLiteral("fr")
-                                             << QByteArray("en-us/150/one") << ListSpeaker::fallbackNotice("zz");
+                                             << QByteArray("en-us/150/one") << VoiceChoice::fallbackNotice(QStringLiteral("zz"));
         QTest::addRow("unknown settings voice") << QString() << QStringLiteral("de") << QByteArray("en-us/150/one")
-                                                << ListSpeaker::fallbackNotice("de");
+                                                << VoiceChoice::fallbackNotice(QStringLiteral("de"));
     }
     void voiceOfTheList()
     {

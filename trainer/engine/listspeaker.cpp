@@ -1,18 +1,14 @@
 #include "trainer/engine/listspeaker.h"
 
-#include "common/groupvoices.h"
 #include "speech/speechengine.h"
 #include "speech/speechtext.h"
+#include "speech/voicechoice.h"
+
+#include <utility>
 
 ListSpeaker::ListSpeaker(SpeechEngine &engine, const SpeechCache &cache)
     : m_engine(engine), m_maker(engine, cache), m_speech(m_maker)
 {
-}
-
-QString ListSpeaker::fallbackNotice(const QString &voice)
-{
-    return QStringLiteral("Voice \"") + voice + QStringLiteral("\" not available: speaking with \"")
-           + QLatin1String(SpeechSettings::kDefaultVoice) + QStringLiteral("\".");
 }
 
 QString ListSpeaker::takeNotice()
@@ -32,20 +28,13 @@ bool ListSpeaker::hasVoice(const QString &name)
 
 std::optional<SpeechVoice> ListSpeaker::voiceFor(int group)
 {
-    QString wanted = GroupVoices(m_wordsFolder).voiceOf(group);
-    if (wanted.isEmpty())
-        wanted = m_settings.voice;
-    if (hasVoice(wanted))
-        return SpeechVoice{wanted, m_settings.wordsPerMinute};
-
-    const QString fallback = QLatin1String(SpeechSettings::kDefaultVoice);
-    if (wanted == fallback || !hasVoice(fallback))
-        return std::nullopt;
-    if (!m_told.contains(wanted)) {
-        m_told.append(wanted);
-        m_notice = fallbackNotice(wanted);
+    const VoiceChoice::Result choice =
+        VoiceChoice::forGroup([this](const QString &name) { return hasVoice(name); }, m_settings, m_wordsFolder, group);
+    if (!choice.unavailable.isEmpty() && !m_told.contains(choice.unavailable)) {
+        m_told.append(choice.unavailable);
+        m_notice = VoiceChoice::fallbackNotice(choice.unavailable);
     }
-    return SpeechVoice{fallback, m_settings.wordsPerMinute};
+    return choice.voice;
 }
 
 bool ListSpeaker::speak(const QStringList &items, int group, const QString &scratchFolder)

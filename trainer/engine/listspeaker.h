@@ -1,10 +1,9 @@
 #pragma once
 // Speaks the lists that have no recordings, when the settings file asks for it: the sounds
 // of a list's items are made in the scratch folder as the numbered wave files the player
-// already plays, so a run plays them as it plays recordings. The voice is the list group's
-// own ("VOICES.INI" in the words folder), else the settings' one, at the settings' pace.
-// A voice the engine lacks falls back to the default voice, with a line for the status
-// bar; an engine that cannot start leaves every list silent, as without the setting.
+// already plays, so a run plays them as it plays recordings. The voice is chosen as
+// speech/voicechoice.h says; a voice replaced by the default one gives a line for the
+// status bar; an engine that cannot start leaves every list silent, as without the setting.
 #include "common/speechsettings.h"
 #include "speech/listspeech.h"
 #include "speech/soundmaker.h"
@@ -48,9 +47,6 @@ public:
     QString takeNotice();
 
     ListSpeech &speech() { return m_speech; }
-
-    // The text of the status bar line.
-    static QString fallbackNotice(const QString &voice);
 
 private:
     std::optional<SpeechVoice> voiceFor(int group);

@@ -1,0 +1,27 @@
+#include "speech/voicechoice.h"
+
+#include "common/groupvoices.h"
+
+namespace VoiceChoice {
+
+Result forGroup(const std::function<bool(const QString &)> &hasVoice, const SpeechSettings &settings,
+                const QString &wordsFolder, int group)
+{
+    QString wanted = GroupVoices(wordsFolder).voiceOf(group);
+    if (wanted.isEmpty())
+        wanted = settings.voice;
+    if (hasVoice(wanted))
+        return {SpeechVoice{wanted, settings.wordsPerMinute}, QString()};
+    const QString fallback = QLatin1String(SpeechSettings::kDefaultVoice);
+    if (wanted == fallback || !hasVoice(fallback))
+        return {std::nullopt, QString()};
+    return {SpeechVoice{fallback, settings.wordsPerMinute}, wanted};
+}
+
+QString fallbackNotice(const QString &voice)
+{
+    return QStringLiteral("Voice \"") + voice + QStringLiteral("\" not available: speaking with \"")
+           + QLatin1String(SpeechSettings::kDefaultVoice) + QStringLiteral("\".");
+}
+
+} // namespace VoiceChoice
