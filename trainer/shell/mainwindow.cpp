@@ -103,6 +103,10 @@ MainWindow::~MainWindow()
     // Destroying the child controls moves the focus; the window must no longer hear of it.
     disconnect(m_focusWatch);
     qApp->removeEventFilter(this);
+    // Hiding moves the focus off the option controls, which saves the options and may
+    // report through this window: that must happen while the window is still whole, not
+    // in the base class's destructor.
+    hide();
 }
 
 void MainWindow::setPrompter(Prompter *prompter)
