@@ -3,6 +3,7 @@
 #include "common/pathnames.h"
 #include "listwright/distributiondrive.h"
 #include "listwright/drivewindow.h"
+#include "listwright/groupspeechcontrols.h"
 #include "listwright/groupstore.h"
 #include "listwright/masterlistwindow.h"
 #include "listwright/programtexts.h"
@@ -60,6 +61,7 @@ void ListwrightApp::openMainWindow(const QString &distributionFolder)
                                                 m_construction);
     connect(m_main.get(), &MasterListWindow::fatalError, this, [this] { emit finished(1); });
     connect(m_main.get(), &MasterListWindow::helpRequested, this, &ListwrightApp::showHelp);
+    GroupSpeechControls::attach(*m_main, m_prompts, m_programFolder, m_words);
     m_main->loadGroupCatalogue();
     m_main->EDIT_ENABLE(false);
     m_main->show();
