@@ -20,8 +20,9 @@ Result forGroup(const std::function<bool(const QString &)> &hasVoice, const Spee
 
 QString fallbackNotice(const QString &voice)
 {
-    return QStringLiteral("Voice \"") + voice + QStringLiteral("\" not available: speaking with \"")
-           + QLatin1String(SpeechSettings::kDefaultVoice) + QStringLiteral("\".");
+    // Short enough for the status bar's message panel.
+    return QStringLiteral("No voice \"") + voice + QStringLiteral("\": using ")
+           + QLatin1String(SpeechSettings::kDefaultVoice);
 }
 
 } // namespace VoiceChoice

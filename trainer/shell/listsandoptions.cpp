@@ -14,6 +14,7 @@
 
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace {
 // The flash measure of the editor: the plain text style, the last the flash falls back to,
@@ -58,6 +59,10 @@ ListsAndOptions::ListsAndOptions(MainWindow &window, ErrorSink &errors)
         control("picProgram")->show();
         control("fraProgHelp")->show();
         control("picList")->hide();
+        // A voice replaced while the list loaded is told with the page, once the window has
+        // finished putting the page up (which empties the message panel).
+        if (const QString notice = m_speaker->takeNotice(); !notice.isEmpty())
+            QTimer::singleShot(0, this, [this, notice] { m_window.setStatusMessage(notice); });
     };
     m_activity->setOutlets(std::move(a));
 
@@ -91,8 +96,6 @@ ListsAndOptions::ListsAndOptions(MainWindow &window, ErrorSink &errors)
     l.listLoaded = [this] {
         m_activity->refreshPanels();
         m_activity->panels().showNoAudioNotice(m_lists->current().audioNotice);
-        if (const QString notice = m_speaker->takeNotice(); !notice.isEmpty())
-            m_window.setStatusMessage(notice);
     };
     l.setGoEnabled = [this](bool on) { control("cmdGo")->setEnabled(on); };
     l.newListStarted = [this, &session] {
