@@ -1,6 +1,6 @@
 #include "speech/speechcache.h"
 
-#include "common/wholefile.h"
+#include "speech/soundfile.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -69,7 +69,7 @@ QString SpeechCache::store(const QByteArray &utf8Text, const SpeechVoice &voice,
     if (m_folder.isEmpty() || !QDir().mkpath(m_folder))
         return QString();
     const QString path = pathFor(utf8Text, voice);
-    return WholeFile::replace(path, wave) ? path : QString();
+    return SoundFile::writeWhole(path, wave) ? path : QString();
 }
 
 void SpeechCache::trim() const
@@ -88,6 +88,14 @@ void SpeechCache::trim() const
         const QFileInfo info = it.fileInfo();
         kept.push_back({info.filePath(), info.size(), info.lastModified()});
         total += info.size();
+    }
+    // Temporary files left by a program that ended while writing a sound.
+    const QDateTime stale = QDateTime::currentDateTime().addSecs(-3600);
+    QDirIterator parts(m_folder, {QStringLiteral("*.part")}, QDir::Files);
+    while (parts.hasNext()) {
+        parts.next();
+        if (parts.fileInfo().lastModified() < stale)
+            QFile::remove(parts.filePath());
     }
     if (total <= m_limit)
         return;

@@ -26,7 +26,8 @@ public:
     QString find(const QByteArray &utf8Text, const SpeechVoice &voice) const;
     // Keeps a sound's wave file; its path, or empty when the folder cannot be written.
     QString store(const QByteArray &utf8Text, const SpeechVoice &voice, const QByteArray &wave) const;
-    // Removes the sounds used longest ago until the folder is within its bound.
+    // Removes the sounds used longest ago until the folder is within its bound, and
+    // temporary files an hour old.
     void trim() const;
 
 private:

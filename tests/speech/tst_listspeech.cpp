@@ -117,10 +117,16 @@ private slots:
             QVERIFY(f.flush());
             QVERIFY(f.setFileTime(now.addSecs(-100 + (i == 1 ? 90 : i)), QFileDevice::FileModificationTime));
         }
+        // A temporary file of a program that ended while writing goes once it is an hour old.
+        for (const char *part : {"5.wav.AbCdEf.part", "6.wav.GhIjKl.part"}) {
+            QFile f(m_cacheFolder + QLatin1Char('/') + QLatin1String(part));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.setFileTime(now.addSecs(part[0] == '5' ? -7200 : -60), QFileDevice::FileModificationTime));
+        }
         SpeechCache(m_cacheFolder, 3000).trim();
         QStringList left = QDir(m_cacheFolder).entryList(QDir::Files);
         left.sort();
-        QCOMPARE(left, QStringList({"1.wav", "3.wav", "4.wav"}));
+        QCOMPARE(left, QStringList({"1.wav", "3.wav", "4.wav", "6.wav.GhIjKl.part"}));
     }
 
     void firstItemIsReadyWhenLoadReturns()

@@ -1,9 +1,10 @@
 #pragma once
 // Puts the list pages, the activity page with its option panels and steps, and the list
-// audio (recordings, or speech for lists without them) into the main window: fills picProgram, fraProgHelp, picList and picEdit, and
-// serves the window's calls for steps, list selection, option shortcuts and sign-in.
-#include "trainer/engine/activitypage.h"
+// audio (recordings, or speech for lists without them) into the main window: fills
+// picProgram, fraProgHelp, picList and picEdit, and serves the window's calls for steps,
+// list selection, option shortcuts and sign-in.
 #include "speech/speechcache.h"
+#include "trainer/engine/activitypage.h"
 #include "trainer/engine/listaudio.h"
 #include "trainer/engine/listspeaker.h"
 #include "trainer/engine/waveplayer.h"
@@ -18,8 +19,8 @@
 
 class ErrorSink;
 class MainWindow;
-class SpeechEngine;
 class ReportAndCopy;
+class SpeechEngine;
 
 class ListsAndOptions : public QObject
 {
