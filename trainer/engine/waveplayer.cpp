@@ -46,8 +46,13 @@ void WavePlayer::play(const QString &path, bool wait)
 
     auto *sink = new QAudioSink(device, sound->format, this);
     // The samples belong to the sink, so they live exactly as long as it may read them.
+    // Silence after them keeps the sink fed until it is stopped: a sink that runs dry asks
+    // the sound server to drain it, and that request may answer after the sink is gone.
+    QByteArray samples = sound->samples;
+    const char silence = sound->format.sampleFormat() == QAudioFormat::UInt8 ? char(0x80) : char(0);
+    samples.append(QByteArray(sound->format.bytesForDuration(qint64(kTrailingSilenceMs) * 1000), silence));
     auto *source = new QBuffer(sink);
-    source->setData(sound->samples);
+    source->setData(samples);
     source->open(QIODevice::ReadOnly);
     sink->start(source);
     if (sink->state() == QAudio::StoppedState) {
@@ -86,8 +91,9 @@ void WavePlayer::finish()
         QAudioSink *sink = m_sink;
         m_sink = nullptr;
         sink->stop();
-        // Deleted from the event loop: the sink's destructor processes events itself.
-        sink->deleteLater();
+        // Deleted from the event loop a while later: its destructor processes events itself,
+        // and the sound server may still answer a request of the stopped stream.
+        QTimer::singleShot(kReleaseDelayMs, sink, &QObject::deleteLater);
     }
     if (m_loop)
         m_loop->quit();

@@ -30,6 +30,11 @@ public:
     static constexpr int kSlackMs = 1000;
     // How often the audio clock is looked at while a sound plays.
     static constexpr int kPollMs = 5;
+    // Silence fed after a sound, longer than the slack of the bound, so the sink never runs
+    // dry before the sound has been heard and it is stopped.
+    static constexpr int kTrailingSilenceMs = kSlackMs + 500;
+    // How long a stopped sink is kept before it is deleted.
+    static constexpr int kReleaseDelayMs = 2000;
 
     explicit WavePlayer(QObject *parent = nullptr);
     ~WavePlayer() override;
