@@ -7,7 +7,7 @@
 #   sudo tools/check_clean_debian.sh [mirror]
 #
 # The mirror is the argument, else $DRILL_DEBIAN_MIRROR, else the first one this computer's
-# apt sources name for bookworm, else Debian's default. The debootstrap base and the
+# apt sources name for bookworm; without any of them the check stops. The debootstrap base and the
 # downloaded packages are kept in $DRILL_CLEAN_CACHE (default /var/cache/drill-clean-debian),
 # so a second check skips the base and the downloads; every check starts from the pristine
 # base all the same (an overlay over it, or a copy where overlays cannot be mounted).
@@ -50,7 +50,10 @@ host_mirror() {
   done
 }
 mirror="${1:-${DRILL_DEBIAN_MIRROR:-$(host_mirror | head -n 1)}}"
-mirror="${mirror:-http://deb.debian.org/debian}"
+if [ -z "$mirror" ]; then
+  echo "No Debian mirror found in this computer's apt sources: give one as the argument or in \$DRILL_DEBIAN_MIRROR" >&2
+  exit 2
+fi
 
 heavy=(nice -n 19)
 command -v ionice >/dev/null 2>&1 && heavy+=(ionice -c3)

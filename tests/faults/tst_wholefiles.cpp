@@ -147,10 +147,10 @@ private slots:
         addRows("list copy",
                 {[](const QString &disk) {
                      put(disk + QStringLiteral("/GIVER/KLXW.DAT"), listRecord("~Given\tsun"));
-                     put(disk + QStringLiteral("/work/TEMPWORDS.DAT"), listRecord("~Earlier\tmoon"));
+                     put(disk + QStringLiteral("/DRILLOW/TEMPWORDS.DAT"), listRecord("~Earlier\tmoon"));
                  },
                  [](const QString &disk) {
-                     return ListCopier(disk + QStringLiteral("/work")).takeLists(disk + QStringLiteral("/GIVER/")).errorText;
+                     return ListCopier(disk + QStringLiteral("/DRILLOW")).takeLists(disk + QStringLiteral("/GIVER/")).errorText;
                  }});
         // The build stamp tells only that it failed; it is tried again at the next start.
         addRows("build stamp",
@@ -171,9 +171,9 @@ private slots:
                 QString(), QStringLiteral("not recorded"));
         // Recordings are unpacked piece by piece; the messages are the archive reader's.
         const QString audio = m_audio.path();
-        addRows("list audio", {[](const QString &disk) { QDir().mkpath(disk + QStringLiteral("/work/TEMP")); },
+        addRows("list audio", {[](const QString &disk) { QDir().mkpath(disk + QStringLiteral("/DRILLOW/TEMP")); },
                                [audio](const QString &disk) {
-                                   ListAudio sounds(audio, disk + QStringLiteral("/work"));
+                                   ListAudio sounds(audio, disk + QStringLiteral("/DRILLOW"));
                                    QString told;
                                    sounds.setMessageSink([&told](const QString &text, const QString &) { told = text; });
                                    sounds.load(QStringLiteral("cities"));

@@ -49,7 +49,7 @@ private slots:
         m_dir.~QTemporaryDir();
         new (&m_dir) QTemporaryDir();
         m_cacheFolder = m_dir.path() + QStringLiteral("/cache");
-        m_scratch = m_dir.path() + QStringLiteral("/work/TEMP");
+        m_scratch = m_dir.path() + QStringLiteral("/DRILLOW/TEMP");
     }
 
     void cacheHitGivesSameBytesWithoutTheEngine()
