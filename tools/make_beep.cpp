@@ -2,8 +2,10 @@
 // 16-bit, mono) with soft edges so that it does not click.
 //
 // Usage: make_beep <output.wav>
+#include "common/wavedata.h"
+#include "common/wholefile.h"
+
 #include <QByteArray>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <cmath>
@@ -13,19 +15,10 @@
 namespace {
 
 constexpr int kSampleRate = 22050;
-constexpr int kBitsPerSample = 16;
-constexpr int kChannels = 1;
 constexpr double kSeconds = 0.15;
 constexpr double kFrequency = 880.0;
 constexpr double kAmplitude = 0.5;
 constexpr double kEdgeSeconds = 0.005;
-
-void appendLe32(QByteArray &out, quint32 v)
-{
-    char b[4];
-    qToLittleEndian(v, b);
-    out.append(b, 4);
-}
 
 void appendLe16(QByteArray &out, quint16 v)
 {
@@ -52,25 +45,6 @@ QByteArray samples()
     return pcm;
 }
 
-QByteArray wave(const QByteArray &pcm)
-{
-    const int blockAlign = kChannels * kBitsPerSample / 8;
-    QByteArray out("RIFF");
-    appendLe32(out, quint32(36 + pcm.size()));
-    out.append("WAVEfmt ");
-    appendLe32(out, 16);
-    appendLe16(out, 1); // PCM
-    appendLe16(out, kChannels);
-    appendLe32(out, kSampleRate);
-    appendLe32(out, quint32(kSampleRate * blockAlign));
-    appendLe16(out, quint16(blockAlign));
-    appendLe16(out, kBitsPerSample);
-    out.append("data");
-    appendLe32(out, quint32(pcm.size()));
-    out.append(pcm);
-    return out;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -79,10 +53,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: make_beep <output.wav>\n");
         return 2;
     }
-    const QByteArray bytes = wave(samples());
-    QSaveFile file(QString::fromLocal8Bit(argv[1]));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        std::fprintf(stderr, "make_beep: %s: %s\n", argv[1], qPrintable(file.errorString()));
+    const QString path = QString::fromLocal8Bit(argv[1]);
+    const FileStatus written = WholeFile::replace(path, WaveData::monoPcm16(samples(), kSampleRate));
+    if (!written) {
+        std::fprintf(stderr, "make_beep: %s\n", qPrintable(written.error));
         return 1;
     }
     return 0;

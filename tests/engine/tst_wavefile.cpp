@@ -1,5 +1,6 @@
 // Wave files read for playing: the formats recordings come in, odd chunk layouts, damaged
 // files, and recordings found whatever the case of their names.
+#include "common/wavedata.h"
 #include "trainer/engine/wavefile.h"
 #include "trainer/engine/waveplayer.h"
 
@@ -65,6 +66,7 @@ private slots:
     void truncatedDataKeepsWholeFrames();
     void twentyFourBitsWidened();
     void recordingFoundWhateverItsCase();
+    void madeSoundsReadBack();
 };
 
 void TestWaveFile::formats_data()
@@ -160,6 +162,20 @@ void TestWaveFile::recordingFoundWhateverItsCase()
     QCOMPARE(WavePlayer::waveFile(folder + QStringLiteral("/1")), folder + QStringLiteral("/1.WAV"));
     QCOMPARE(WavePlayer::waveFile(folder + QStringLiteral("/2")), folder + QStringLiteral("/2.Wav"));
     QCOMPARE(WavePlayer::waveFile(folder + QStringLiteral("/3")), folder + QStringLiteral("/3.wav"));
+}
+
+// The wave files the programs make (signal sound, spoken items) read back as they were made;
+// half a sample at the end is left out.
+void TestWaveFile::madeSoundsReadBack()
+{
+    const QByteArray samples = QByteArray::fromHex("0100ff7f0080") + 'x';
+    const auto sound = WaveFile::parse(WaveData::monoPcm16(samples, 22050));
+    QVERIFY(sound);
+    QCOMPARE(sound->format.sampleFormat(), QAudioFormat::Int16);
+    QCOMPARE(sound->format.channelCount(), 1);
+    QCOMPARE(sound->format.sampleRate(), 22050);
+    QCOMPARE(sound->samples, samples.left(6));
+    QCOMPARE(WaveData::monoPcm16(samples, 22050).size(), 44 + 6);
 }
 
 QTEST_GUILESS_MAIN(TestWaveFile)
