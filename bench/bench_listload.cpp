@@ -2,7 +2,7 @@
 // the list is read and its audio unpacked again at every start of an exercise.
 #include "common/studentfolder.h"
 #include "common/wordlist.h"
-#include "tests/engine/rar4writer.h"
+#include "tests/support/rar4writer.h"
 #include "trainer/engine/listaudio.h"
 #include "trainer/engine/optionsfile.h"
 #include "trainer/engine/optiontable.h"

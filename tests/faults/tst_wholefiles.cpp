@@ -4,7 +4,7 @@
 // shows that the writer does write the file it is checked on.
 #include "scratchdisk.h"
 
-#include "../engine/rar4writer.h"
+#include "rar4writer.h"
 #include "common/inifile.h"
 #include "common/studentfolder.h"
 #include "common/wholefile.h"

@@ -11,13 +11,15 @@
 #include "trainer/lists/catalogue.h"
 #include "trainer/lists/listloader.h"
 
-#include "../engine/rar4writer.h"
-#include "../speech/fakeengine.h"
+#include "rar4writer.h"
+#include "fakeengine.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -50,7 +52,7 @@ class TestSpokenLists : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
+    std::optional<QTemporaryDir> m_dir;
     QString m_words;
     QString m_student;
     QString m_audioFolder;
@@ -106,15 +108,39 @@ class TestSpokenLists : public QObject
         }
     };
 
+    // A speaker over a fake engine and a cache of the test's own, used by a list loader.
+    // Set the engine's faults first, then speak() with the settings to use.
+    struct Speaking
+    {
+        FakeEngine engine;
+        SpeechCache cache;
+        ListSpeaker speaker{engine, cache};
+        Loading l;
+
+        QString words;
+
+        explicit Speaking(const TestSpokenLists &t)
+            : cache(t.m_dir->path() + QStringLiteral("/cache"))
+            , l(t.m_words, t.m_student, t.m_audioFolder, t.m_work)
+            , words(t.m_words)
+        {
+        }
+        void speak(const SpeechSettings &settings)
+        {
+            speaker.setSettings(settings);
+            speaker.setWordsFolder(words);
+            l.loader.setSpeaker(&speaker);
+        }
+    };
+
 private slots:
     void init()
     {
-        m_dir.~QTemporaryDir();
-        new (&m_dir) QTemporaryDir();
-        m_words = m_dir.path() + QStringLiteral("/WORDS/");
-        m_student = m_dir.path() + QStringLiteral("/ann/");
-        m_audioFolder = m_dir.path() + QStringLiteral("/audio/");
-        m_work = m_dir.path() + QStringLiteral("/DRILLOW/");
+        m_dir.emplace();
+        m_words = m_dir->path() + QStringLiteral("/WORDS/");
+        m_student = m_dir->path() + QStringLiteral("/ann/");
+        m_audioFolder = m_dir->path() + QStringLiteral("/audio/");
+        m_work = m_dir->path() + QStringLiteral("/DRILLOW/");
         for (const QString &folder : {m_words, m_student, m_audioFolder, m_work})
             QDir().mkpath(folder);
         writeGroups();
@@ -122,59 +148,49 @@ private slots:
 
     void recordingsWinOverSpeech()
     {
-        FakeEngine engine;
-        SpeechCache cache(m_dir.path() + QStringLiteral("/cache"));
-        ListSpeaker speaker(engine, cache);
-        speaker.setSettings(speechOn());
-        speaker.setWordsFolder(m_words);
-        Loading l(m_words, m_student, m_audioFolder, m_work);
-        l.loader.setSpeaker(&speaker);
+        Speaking s(*this);
+        s.speak(speechOn());
 
         // Spoken first, then a list with recordings: only the recordings are left.
-        QVERIFY(l.load("101.1"));
-        QVERIFY(l.current.audio);
-        QVERIFY(speaker.speaking());
-        QVERIFY(l.load("101.2"));
-        QVERIFY(l.current.audio);
-        QVERIFY(!l.current.audioNotice);
-        QVERIFY(!speaker.speaking());
+        QVERIFY(s.l.load("101.1"));
+        QVERIFY(s.l.current.audio);
+        QVERIFY(s.speaker.speaking());
+        QVERIFY(s.l.load("101.2"));
+        QVERIFY(s.l.current.audio);
+        QVERIFY(!s.l.current.audioNotice);
+        QVERIFY(!s.speaker.speaking());
         QCOMPARE(scratchFiles(), QStringList({"1.wav", "2.wav"}));
         QCOMPARE(readFile(scratch() + QStringLiteral("1.wav")), QByteArray("RIFF-cow"));
         QCOMPARE(readFile(scratch() + QStringLiteral("2.wav")), QByteArray("RIFF-pig"));
-        QVERIFY(!engine.said().join('|').contains("cow"));
+        QVERIFY(!s.engine.said().join('|').contains("cow"));
     }
 
     void listsWithoutRecordingsAreSpoken()
     {
-        FakeEngine engine;
-        SpeechCache cache(m_dir.path() + QStringLiteral("/cache"));
-        ListSpeaker speaker(engine, cache);
-        speaker.setSettings(speechOn());
-        speaker.setWordsFolder(m_words);
-        Loading l(m_words, m_student, m_audioFolder, m_work);
-        l.loader.setSpeaker(&speaker);
+        Speaking s(*this);
+        s.speak(speechOn());
 
         // No archive named: spoken, no notice; the punctuation item has no sound.
-        QVERIFY(l.load("101.1"));
-        QVERIFY(l.current.audio);
-        QVERIFY(!l.current.audioNotice);
+        QVERIFY(s.l.load("101.1"));
+        QVERIFY(s.l.current.audio);
+        QVERIFY(!s.l.current.audioNotice);
         QVERIFY(QFile::exists(scratch() + QStringLiteral("1.wav")));
-        QVERIFY(speaker.speech().waitUntilDone(10000));
+        QVERIFY(s.speaker.speech().waitUntilDone(10000));
         QCOMPARE(scratchFiles(), QStringList({"1.wav", "2.wav"}));
-        QCOMPARE(engine.said(), QList<QByteArray>({"en-us/150/cat", "en-us/150/dog"}));
+        QCOMPARE(s.engine.said(), QList<QByteArray>({"en-us/150/cat", "en-us/150/dog"}));
 
         // An archive that is missing: spoken, and the notice still says recordings exist.
-        QVERIFY(l.load("101.3"));
-        QVERIFY(l.current.audio);
-        QVERIFY(l.current.audioNotice);
-        QVERIFY(speaker.speech().waitUntilDone(10000));
+        QVERIFY(s.l.load("101.3"));
+        QVERIFY(s.l.current.audio);
+        QVERIFY(s.l.current.audioNotice);
+        QVERIFY(s.speaker.speech().waitUntilDone(10000));
         QCOMPARE(scratchFiles(), QStringList({"1.wav", "2.wav"}));
-        QVERIFY(engine.said().contains("en-us/150/tiger"));
+        QVERIFY(s.engine.said().contains("en-us/150/tiger"));
 
         // Nothing to say: no audio, as without speech.
-        QVERIFY(l.load("101.4"));
-        QVERIFY(!l.current.audio);
-        QVERIFY(!speaker.speaking());
+        QVERIFY(s.l.load("101.4"));
+        QVERIFY(!s.l.current.audio);
+        QVERIFY(!s.speaker.speaking());
     }
 
     void settingOffOrEngineDownLeavesListsSilent_data()
@@ -188,23 +204,19 @@ private slots:
     {
         QFETCH(bool, settingOn);
         QFETCH(bool, engineStarts);
-        FakeEngine engine;
-        engine.startable = engineStarts;
-        SpeechCache cache(m_dir.path() + QStringLiteral("/cache"));
-        ListSpeaker speaker(engine, cache);
-        speaker.setSettings(settingOn ? speechOn() : SpeechSettings());
-        Loading l(m_words, m_student, m_audioFolder, m_work);
-        l.loader.setSpeaker(&speaker);
+        Speaking s(*this);
+        s.engine.startable = engineStarts;
+        s.speak(settingOn ? speechOn() : SpeechSettings());
 
-        QVERIFY(l.load("101.1"));
-        QVERIFY(!l.current.audio);
-        QVERIFY(!l.current.audioNotice);
-        QVERIFY(l.load("101.3"));
-        QVERIFY(!l.current.audio);
-        QVERIFY(l.current.audioNotice);
-        QCOMPARE(engine.calls.load(), 0);
+        QVERIFY(s.l.load("101.1"));
+        QVERIFY(!s.l.current.audio);
+        QVERIFY(!s.l.current.audioNotice);
+        QVERIFY(s.l.load("101.3"));
+        QVERIFY(!s.l.current.audio);
+        QVERIFY(s.l.current.audioNotice);
+        QCOMPARE(s.engine.calls.load(), 0);
         QCOMPARE(scratchFiles(), QStringList());
-        QCOMPARE(speaker.takeNotice(), QString());
+        QCOMPARE(s.speaker.takeNotice(), QString());
     }
 
     void voiceOfTheList_data()
@@ -229,35 +241,26 @@ private slots:
         QFETCH(QString, notice);
         if (!groupVoice.isEmpty())
             QVERIFY(GroupVoices(m_words).setVoice(102, groupVoice));
-        FakeEngine engine;
-        SpeechCache cache(m_dir.path() + QStringLiteral("/cache"));
-        ListSpeaker speaker(engine, cache);
-        speaker.setSettings(speechOn(settingsVoice));
-        speaker.setWordsFolder(m_words);
-        Loading l(m_words, m_student, m_audioFolder, m_work);
-        l.loader.setSpeaker(&speaker);
+        Speaking s(*this);
+        s.speak(speechOn(settingsVoice));
 
-        QVERIFY(l.load("102.1"));
-        QVERIFY(l.current.audio);
-        QCOMPARE(engine.said().value(0), said);
-        QCOMPARE(speaker.takeNotice(), notice);
-        QVERIFY(l.load("101.1"));
-        QVERIFY(l.load("102.1"));
-        QCOMPARE(speaker.takeNotice(), QString());
+        QVERIFY(s.l.load("102.1"));
+        QVERIFY(s.l.current.audio);
+        QCOMPARE(s.engine.said().value(0), said);
+        QCOMPARE(s.speaker.takeNotice(), notice);
+        QVERIFY(s.l.load("101.1"));
+        QVERIFY(s.l.load("102.1"));
+        QCOMPARE(s.speaker.takeNotice(), QString());
     }
 
     void withoutTheDefaultVoiceListsAreSilent()
     {
-        FakeEngine engine;
-        engine.voices = {QStringLiteral("fr")};
-        SpeechCache cache(m_dir.path() + QStringLiteral("/cache"));
-        ListSpeaker speaker(engine, cache);
-        speaker.setSettings(speechOn(QStringLiteral("zz")));
-        Loading l(m_words, m_student, m_audioFolder, m_work);
-        l.loader.setSpeaker(&speaker);
-        QVERIFY(l.load("101.1"));
-        QVERIFY(!l.current.audio);
-        QCOMPARE(engine.calls.load(), 0);
+        Speaking s(*this);
+        s.engine.voices = {QStringLiteral("fr")};
+        s.speak(speechOn(QStringLiteral("zz")));
+        QVERIFY(s.l.load("101.1"));
+        QVERIFY(!s.l.current.audio);
+        QCOMPARE(s.engine.calls.load(), 0);
     }
 };
 

@@ -2,7 +2,7 @@
 #include "groupfixture.h"
 #include "scriptedprompts.h"
 
-#include "../speech/fakeengine.h"
+#include "fakeengine.h"
 
 #include "common/groupvoices.h"
 #include "listwright/groupspeechcontrols.h"
