@@ -1,6 +1,6 @@
 // Drawing and presenting one flashed item on a 1920 x 1080 window: the flash area is
 // cleared, the item fitted to its size and drawn centred, and the window repainted at once.
-#include "trainer/engine/flashdisplay.h"
+#include "trainer/ui/flashdisplay.h"
 #include "trainer/shell/flashfont.h"
 
 #include <benchmark/benchmark.h>

@@ -16,7 +16,7 @@
 // FLASH_BENCH_ITEMS sets the list length (default 100); FLASH_BENCH_DUMP lists every item
 // (shown, cleared, error in ms) on stderr.
 #include "trainer/engine/eventloopwaiter.h"
-#include "trainer/engine/flashdisplay.h"
+#include "trainer/ui/flashdisplay.h"
 #include "speech/listspeech.h"
 #include "speech/soundmaker.h"
 #include "speech/speechcache.h"

@@ -1,6 +1,6 @@
 // Opening "Report!" on a report of years of daily use: 20,000 session records read,
 // turned into rows and shown with the daily totals.
-#include "trainer/report/reportpage.h"
+#include "trainer/ui/reportpage.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // started until its main window is mapped, until the sign-in prompt is on the screen, and
 // the peak memory of the process. Each run starts a fresh process (this program in its
 // child role) under the display given by DISPLAY, so it needs a real X server (Xvfb).
-#include "trainer/engine/flashdisplay.h"
+#include "trainer/ui/flashdisplay.h"
 #include "trainer/shell/drillo.h"
 #include "trainer/shell/mainwindow.h"
 

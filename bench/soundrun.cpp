@@ -9,12 +9,12 @@
 // Spelling is answered with Space (next word) a moment after each recording was heard.
 // Each play is logged on stdout: "play <sound> <wait> <start ms> <end ms>".
 #include "trainer/engine/eventloopwaiter.h"
-#include "trainer/engine/flashdisplay.h"
+#include "trainer/ui/flashdisplay.h"
 #include "trainer/engine/flashrun.h"
 #include "trainer/engine/runhost.h"
 #include "trainer/engine/runorder.h"
 #include "trainer/engine/runtimer.h"
-#include "trainer/engine/waveplayer.h"
+#include "common/system/waveplayer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

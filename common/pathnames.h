@@ -5,6 +5,9 @@
 
 namespace PathNames {
 
+// The suffix of a recorded item's sound file, matched without regard to case ("1.WAV").
+inline constexpr char kWaveSuffix[] = ".wav";
+
 // folder joined with the existing entry whose name equals `name` ignoring ASCII case,
 // or with `name` as given when there is none. `folder` may or may not end with '/'.
 QString resolve(const QString &folder, const QString &name);

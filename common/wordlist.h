@@ -49,6 +49,8 @@ inline constexpr char kTitleTooLongQuestion[] =
     "Click NO to go back and shorten the list.";
 inline constexpr char kErrorSavingList[] = "Error saving list: ";     // Listwright
 inline constexpr char kErrorLoadingList[] = "Error loading list: ";   // Listwright
+inline constexpr char kLoadingListsFailed[] = "Error loading word lists! ("; // both list editors
+inline constexpr char kCancelQuestion[] = "Cancel without saving work - are you sure?"; // both list editors
 // "Cannot save list: item number N 'item' is too long to flash."
 QString itemTooWideMessage(int itemNumber, const QString &item);
 // A record whose text would not fit its 1024 bytes is refused rather than cut.

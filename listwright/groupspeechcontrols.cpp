@@ -10,8 +10,8 @@
 #include "speech/speechengine.h"
 #include "speech/speechtext.h"
 #include "speech/voicechoice.h"
-#include "trainer/engine/waveplayer.h"
-#include "trainer/lists/listeditorpanel.h"
+#include "common/system/waveplayer.h"
+#include "common/ui/listeditorpanel.h"
 
 #include <QBoxLayout>
 #include <QPlainTextEdit>

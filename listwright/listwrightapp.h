@@ -3,7 +3,7 @@
 // drive window first, then the main window once the lists have a place.
 #include "listwright/drives.h"
 #include "listwright/editorprompts.h"
-#include "trainer/shell/documentopener.h"
+#include "common/ui/documentopener.h"
 
 #include <QObject>
 #include <QString>

@@ -3,8 +3,7 @@
 #include "common/wordlist.h"
 #include "listwright/editorprompts.h"
 #include "listwright/programtexts.h"
-#include "trainer/lists/listeditorpanel.h"
-#include "trainer/lists/listpages.h"
+#include "common/ui/listeditorpanel.h"
 
 #include <QComboBox>
 #include <QFontMetricsF>
@@ -106,7 +105,9 @@ MasterListWindow::MasterListWindow(const GroupStore &store, EditorPrompts &promp
     auto *manual = button("Command6", QStringLiteral("Manual"), QStringLiteral("Click here for instructions."));
     left->addWidget(manual, 7, 0);
 
-    m_panel = new ListEditorPanel(ListEditorPanel::Program::MasterEditor, this);
+    m_panel = new ListEditorPanel({QStringLiteral("cmdEditCancel"), text(ProgramTexts::kItemTooLong),
+                                   text(ProgramTexts::kListTypesNote)},
+                                  this);
     m_panel->setMeasure([this](const QString &item) { return itemWidth(item); });
     layout->addWidget(m_panel, 1);
 
@@ -230,7 +231,7 @@ void MasterListWindow::fillListBox(int index)
         }
     }
     if (!lists.error.isEmpty()) {
-        m_prompts.message(attention(), text(ListPages::kLoadingListsFailed) + lists.error + QLatin1Char(')'),
+        m_prompts.message(attention(), text(WordList::kLoadingListsFailed) + lists.error + QLatin1Char(')'),
                           EditorPrompts::Icon::Critical);
         emit fatalError();
         return;
@@ -509,7 +510,7 @@ void MasterListWindow::saveEdit()
 void MasterListWindow::cancelEdit()
 {
     if (m_panel->hasChanges()
-        && !m_prompts.yesNo(attention(), text(ListPages::kCancelQuestion), EditorPrompts::Icon::Question))
+        && !m_prompts.yesNo(attention(), text(WordList::kCancelQuestion), EditorPrompts::Icon::Question))
         return;
     if (m_lists->currentIndex() >= 0 && !GET_PLS(m_lists->currentData().toInt()))
         return;

@@ -2,7 +2,7 @@
 // system's reason, and no folder is left looking like a student's when it is not one.
 #include "scratchdisk.h"
 
-#include "../rostrix/fakes.h"
+#include "rostrixfakes.h"
 #include "common/studentfolder.h"
 #include "rostrix/recordscontroller.h"
 #include "rostrix/recordsstate.h"

@@ -3,7 +3,7 @@
 // before any exercise.
 #include "scratchdisk.h"
 
-#include "../shell/drillofixture.h"
+#include "drillofixture.h"
 #include "common/report.h"
 #include "trainer/shell/mainwindow.h"
 #include "trainer/shell/session.h"

@@ -10,7 +10,7 @@
 #include "listwright/masterlistwindow.h"
 #include "speech/speechcache.h"
 #include "speech/voicechoice.h"
-#include "trainer/lists/listeditorpanel.h"
+#include "common/ui/listeditorpanel.h"
 
 #include <QComboBox>
 #include <QDir>

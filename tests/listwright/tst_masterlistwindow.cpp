@@ -3,7 +3,7 @@
 
 #include "listwright/groupstore.h"
 #include "listwright/masterlistwindow.h"
-#include "trainer/lists/listeditorpanel.h"
+#include "common/ui/listeditorpanel.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,6 +1,6 @@
 // The student information dialog's checks and keys, the settings password prompt, the
 // message boxes' default button and the result dialog.
-#include "fakes.h"
+#include "rostrixfakes.h"
 #include "rostrix/dialogs.h"
 #include "rostrix/studententry.h"
 #include "rostrix/widgetui.h"

@@ -1,10 +1,10 @@
 // Renaming and locking students, and the Settings menu behind the settings password.
-#include "fakes.h"
+#include "rostrixfakes.h"
 #include "rostrix/form1.h"
 #include "rostrix/recordscontroller.h"
 #include "rostrix/recordsstate.h"
 #include "rostrix/recordstexts.h"
-#include "studentfixture.h"
+#include "recordsfixture.h"
 
 #include <QAction>
 #include <QLabel>

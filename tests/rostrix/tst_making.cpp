@@ -1,9 +1,9 @@
 // Making student folders and disks: what a new folder holds, the erase question and the
 // allow-erase refusal, clearing an old student disk, the checks before anything is written.
-#include "fakes.h"
+#include "rostrixfakes.h"
 #include "rostrix/recordscontroller.h"
 #include "rostrix/recordsstate.h"
-#include "studentfixture.h"
+#include "recordsfixture.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,6 +1,6 @@
 // The storage location form: which choice a stored setting selects, what "OK" writes for
 // each choice, and the drive list, folder picker and messages on the way.
-#include "fakes.h"
+#include "rostrixfakes.h"
 #include "rostrix/frmstorage.h"
 #include "rostrix/recordsstate.h"
 #include "rostrix/storagechoice.h"

@@ -1,8 +1,8 @@
 // The confirmation and text entry dialogs, their placement and the document opener.
 #include "trainer/shell/dialogs.h"
 #include "trainer/shell/drillo.h"
-#include "trainer/shell/documentopener.h"
-#include "trainer/shell/helpviewer.h"
+#include "common/ui/documentopener.h"
+#include "common/ui/helpviewer.h"
 
 #include <QApplication>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "drillofixture.h"
 
 #include "common/report.h"
-#include "trainer/engine/flashdisplay.h"
+#include "trainer/ui/flashdisplay.h"
 #include "trainer/shell/exercisecontroller.h"
 #include "trainer/shell/mainwindow.h"
 

@@ -1,7 +1,7 @@
 // The main window's keyboard routing and menu, on the sign-in prompt and on the menu.
 #include "drillofixture.h"
 
-#include "trainer/shell/helpviewer.h"
+#include "common/ui/helpviewer.h"
 #include "trainer/shell/keycodes.h"
 #include "trainer/shell/mainwindow.h"
 

@@ -5,7 +5,7 @@
 
 #include "common/daynumber.h"
 #include "trainer/shell/mainwindow.h"
-#include "trainer/report/reportpage.h"
+#include "trainer/ui/reportpage.h"
 #include "trainer/shell/reportandcopy.h"
 
 #include <QAbstractItemModel>

@@ -14,7 +14,6 @@ public:
     static constexpr char kScratchFolder[] = "TEMP";
     static constexpr char kArchiveSuffix[] = ".rar";
     static constexpr char kSignalSound[] = "BEEP";
-    static constexpr char kWaveSuffix[] = ".wav";
     static constexpr char kMessagePrefix[] = "Error loading sounds: ";
     static constexpr char kMessageTitle[] = "Error";
 

@@ -3,7 +3,7 @@
 #include "common/inifile.h"
 #include "common/pathnames.h"
 #include "common/storagesettings.h"
-#include "trainer/engine/flashdisplay.h"
+#include "trainer/ui/flashdisplay.h"
 #include "trainer/shell/commandline.h"
 #include "trainer/shell/companionlauncher.h"
 #include "trainer/shell/exercisecontroller.h"

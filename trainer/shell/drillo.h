@@ -3,7 +3,7 @@
 // reporter and the flash font, runs the start-up sequence and the orderly shut-down.
 #include "trainer/engine/eventloopwaiter.h"
 #include "trainer/engine/ticksource.h"
-#include "trainer/shell/documentopener.h"
+#include "common/ui/documentopener.h"
 #include "trainer/shell/errorreporter.h"
 #include "trainer/shell/flashfont.h"
 #include "trainer/shell/session.h"

@@ -3,7 +3,7 @@
 #include "common/report.h"
 #include "trainer/engine/answercheck.h"
 #include "trainer/engine/errorsink.h"
-#include "trainer/engine/flashdisplay.h"
+#include "trainer/ui/flashdisplay.h"
 #include "trainer/engine/resulttexts.h"
 #include "trainer/engine/ticksource.h"
 #include "trainer/shell/mainwindow.h"

@@ -4,12 +4,12 @@
 // picProgram, fraProgHelp, picList and picEdit, and serves the window's calls for steps,
 // list selection, option shortcuts and sign-in.
 #include "speech/speechcache.h"
-#include "trainer/engine/activitypage.h"
+#include "trainer/ui/activitypage.h"
 #include "trainer/engine/listaudio.h"
 #include "trainer/engine/listspeaker.h"
-#include "trainer/engine/waveplayer.h"
+#include "common/system/waveplayer.h"
 #include "trainer/engine/runsettings.h"
-#include "trainer/lists/listpages.h"
+#include "trainer/ui/listpages.h"
 #include "trainer/shell/exercisecontroller.h"
 
 #include <QObject>

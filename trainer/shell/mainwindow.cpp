@@ -2,11 +2,11 @@
 
 #include "common/pathnames.h"
 #include "trainer/engine/errorsink.h"
-#include "trainer/engine/flashdisplay.h"
+#include "trainer/ui/flashdisplay.h"
 #include "trainer/engine/ticksource.h"
 #include "trainer/shell/companionlauncher.h"
 #include "trainer/shell/dialogs.h"
-#include "trainer/shell/documentopener.h"
+#include "common/ui/documentopener.h"
 #include "trainer/shell/keycodes.h"
 #include "trainer/shell/session.h"
 

@@ -4,7 +4,7 @@
 // editor, copy and report pages, and the status bar. It sees every key before the focused
 // control and routes it (routeKey). The exercise, list and report parts plug in through
 // ShellHooks and fill the panels created here.
-#include "trainer/shell/documentopener.h"
+#include "common/ui/documentopener.h"
 #include "trainer/shell/shellhooks.h"
 
 #include <QMap>

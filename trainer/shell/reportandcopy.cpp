@@ -2,8 +2,8 @@
 
 #include "common/outcome.h"
 #include "trainer/engine/errorsink.h"
-#include "trainer/engine/flashdisplay.h"
-#include "trainer/report/reportpage.h"
+#include "trainer/ui/flashdisplay.h"
+#include "trainer/ui/reportpage.h"
 #include "trainer/shell/mainwindow.h"
 #include "trainer/shell/prompter.h"
 #include "trainer/shell/session.h"

@@ -4,7 +4,7 @@
 // copy mode through the options lock's gate, and option changes ask the options gate.
 // The gates are armed by the lock files of the signed-in student's folder.
 #include "trainer/engine/optionsgate.h"
-#include "trainer/lists/copypage.h"
+#include "trainer/ui/copypage.h"
 
 #include <QObject>
 #include <QString>

@@ -7,7 +7,7 @@
 #include "common/wholefile.h"
 #include "common/wordlist.h"
 #include "trainer/engine/errorsink.h"
-#include "trainer/engine/flashdisplay.h"
+#include "trainer/ui/flashdisplay.h"
 #include "trainer/engine/ticksource.h"
 #include "trainer/shell/companionlauncher.h"
 #include "trainer/shell/prompter.h"

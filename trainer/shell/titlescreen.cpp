@@ -1,6 +1,6 @@
 #include "trainer/shell/titlescreen.h"
 
-#include "trainer/engine/flashdisplay.h"
+#include "trainer/ui/flashdisplay.h"
 #include "trainer/engine/palette.h"
 #include "trainer/engine/textstyle.h"
 

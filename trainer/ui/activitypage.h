@@ -1,0 +1,78 @@
+#pragma once
+// The activity page: the activity's name and description, the Vavera Duzivod step arrows
+// and the option panels. Entering a step applies its presets and shows the page; the page
+// texts follow the step, the list and its audio.
+#include "trainer/ui/optionpanels.h"
+#include "trainer/engine/steps.h"
+
+#include <QObject>
+
+#include <functional>
+
+class OptionTable;
+class QLabel;
+class QWidget;
+
+class ActivityPage : public QObject
+{
+    Q_OBJECT
+public:
+    // What the page needs to know of the current list.
+    struct ListFacts
+    {
+        QChar type = QLatin1Char('N');
+        bool audio = false;
+        QString caption;
+    };
+
+    // What entering a step asks of the main window.
+    struct Outlets
+    {
+        std::function<ListFacts()> list;
+        // Clear the drawing surface, show points today, hide STOP, show the list page's
+        // Edit and Copy buttons for activities 6 and 7.
+        std::function<void()> prepareWindow;
+        // Show picProgram and fraProgHelp, hide picList.
+        std::function<void()> showPage;
+    };
+
+    // `program` is picProgram (holding lblProgram and picOptions_0/1), `help` fraProgHelp.
+    // `step` and `activity` are the program's step and activity code.
+    ActivityPage(QWidget *program, QWidget *help, OptionTable &options, int &step, int &activity,
+                 QObject *parent = nullptr);
+
+    void setOutlets(Outlets outlets) { m_out = std::move(outlets); }
+    OptionPanels &panels() { return *m_panels; }
+    StepMachine &steps() { return m_steps; }
+
+    // Menu entries 0 to 2: choose the activity or the first step, and enter it.
+    void choose(int menuEntry);
+    void enterStep();
+    void nextStep();
+    void previousStep();
+    // A list was chosen: the Vavera Duzivod starts again at step 1 (Part of the page).
+    void listChosen();
+    // Rewrites the page texts (option 10 changed, audio changed).
+    void writeTexts();
+    // Puts the panels on the table's values again.
+    void refreshPanels();
+
+    bool nextShowing() const;
+    bool previousShowing() const;
+
+private:
+    ListFacts facts() const;
+
+    OptionTable &m_options;
+    int &m_step;
+    int &m_activity;
+    StepMachine m_steps;
+    Outlets m_out;
+    OptionPanels *m_panels = nullptr;
+    QLabel *m_program = nullptr;
+    QLabel *m_help = nullptr;
+    QLabel *m_note = nullptr;
+    QWidget *m_next = nullptr;
+    QWidget *m_previous = nullptr;
+    QLabel *m_nextLabel = nullptr;
+};
