@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+using namespace drill;
+
 namespace {
 
 void drawFlash(benchmark::State &state)

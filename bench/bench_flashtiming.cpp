@@ -45,6 +45,8 @@
 #include <thread>
 #include <vector>
 
+using namespace drill;
+
 namespace {
 
 // The display widget, noting when a frame with a new item or with the item cleared was

@@ -16,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace drill;
+
 namespace {
 
 constexpr int kRecordings = 100;

@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace drill;
+
 namespace {
 
 constexpr int kToday = 9000;

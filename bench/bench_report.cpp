@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+using namespace drill;
+
 namespace {
 
 QByteArray record(int day, int n)

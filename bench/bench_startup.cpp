@@ -18,6 +18,8 @@
 
 #include <ctime>
 
+using namespace drill;
+
 namespace {
 
 qint64 monotonicNs()

@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+using namespace drill;
+
 namespace {
 
 constexpr int kSeconds = 20;

@@ -23,6 +23,8 @@
 
 #include <cstdio>
 
+using namespace drill;
+
 namespace {
 
 class SoundHost : public RunHost

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace drill {
+
 namespace {
 
 // Characters of the bytes 128 to 159; the rest of the code page equals Latin-1.
@@ -51,3 +53,5 @@ QByteArray fromText(QStringView text)
 }
 
 } // namespace Ansi
+
+} // namespace drill

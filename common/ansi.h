@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringView>
 
+namespace drill {
+
 namespace Ansi {
 
 // Decodes bytes as Windows-1252. The five bytes with no character (129, 141, 143, 144,
@@ -19,3 +21,5 @@ QByteArray fromText(QStringView text);
 int byteOf(QChar c);
 
 } // namespace Ansi
+
+} // namespace drill

@@ -1,5 +1,7 @@
 #include "common/daynumber.h"
 
+namespace drill {
+
 namespace DayNumber {
 
 static const QDate kEpoch(2000, 1, 1);
@@ -9,3 +11,5 @@ QDate date(int day) { return kEpoch.addDays(day); }
 int today() { return of(QDate::currentDate()); }
 
 } // namespace DayNumber
+
+} // namespace drill

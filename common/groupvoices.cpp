@@ -4,6 +4,8 @@
 #include "common/pathnames.h"
 #include "common/wordlist.h"
 
+namespace drill {
+
 GroupVoices::GroupVoices(const QString &wordsFolder) : m_wordsFolder(wordsFolder) {}
 
 QString GroupVoices::keyOf(int group)
@@ -35,3 +37,5 @@ FileStatus GroupVoices::setVoice(int group, const QString &voice)
         return ini.remove(keyOf(group)) ? FileStatus{} : FileStatus::failed(QStringLiteral("Cannot write ") + filePath());
     return ini.store(keyOf(group), name);
 }
+
+} // namespace drill

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+namespace drill {
+
 class GroupVoices
 {
 public:
@@ -28,3 +30,5 @@ public:
 private:
     QString m_wordsFolder;
 };
+
+} // namespace drill

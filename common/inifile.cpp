@@ -14,6 +14,8 @@
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
+namespace drill {
+
 namespace {
 
 // The parser drops spaces around a value; a value that has them, or that is itself
@@ -132,3 +134,5 @@ bool IniFile::remove(const QString &key)
         return true;
     return save(m_fileName, ini).ok;
 }
+
+} // namespace drill

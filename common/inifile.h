@@ -7,6 +7,8 @@
 
 #include <QString>
 
+namespace drill {
+
 class IniFile
 {
 public:
@@ -38,3 +40,5 @@ private:
     QString m_section;
     QString m_key;
 };
+
+} // namespace drill

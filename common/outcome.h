@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+namespace drill {
+
 struct ErrorText
 {
     QString text;        // first character is the action code
@@ -48,3 +50,5 @@ struct FileStatus
     explicit operator bool() const { return ok; }
     static FileStatus failed(const QString &error) { return FileStatus{false, error}; }
 };
+
+} // namespace drill

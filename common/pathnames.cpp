@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+namespace drill {
+
 namespace PathNames {
 
 QString withSeparator(const QString &folder)
@@ -65,3 +67,5 @@ bool isPlainName(const QString &name)
 }
 
 } // namespace PathNames
+
+} // namespace drill

@@ -3,6 +3,8 @@
 // files were always treated; new entries keep the spelling the caller gives.
 #include <QString>
 
+namespace drill {
+
 namespace PathNames {
 
 // The suffix of a recorded item's sound file, matched without regard to case ("1.WAV").
@@ -23,3 +25,5 @@ QString withSeparator(const QString &folder);
 bool isPlainName(const QString &name);
 
 } // namespace PathNames
+
+} // namespace drill

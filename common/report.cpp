@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+namespace drill {
+
 namespace {
 
 constexpr int kRecord = SessionRecord::kSize;
@@ -414,3 +416,5 @@ Report::ContentResult Report::readAll() const
     result.content = parseReport(file.readAll());
     return result;
 }
+
+} // namespace drill

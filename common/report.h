@@ -12,6 +12,8 @@
 #include <array>
 #include <chrono>
 
+namespace drill {
+
 namespace ReportTexts {
 inline constexpr char kNotFound[] = "#Student Report Not Found";
 inline constexpr char kCannotOpen[] = "#Can't open report";
@@ -167,3 +169,5 @@ private:
     QString m_folder;
     std::chrono::milliseconds m_lockWait;
 };
+
+} // namespace drill

@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+namespace drill {
+
 namespace ReportCells {
 
 QString numberText(int n)
@@ -110,3 +112,5 @@ QString totalText(int sumTenths)
 }
 
 } // namespace ReportCells
+
+} // namespace drill

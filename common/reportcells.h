@@ -5,6 +5,8 @@
 #include <QChar>
 #include <QString>
 
+namespace drill {
+
 namespace ReportCells {
 
 // Decimal text of a whole number without a sign position: a negative number loses its
@@ -43,3 +45,5 @@ QString timeText(int seconds);
 QString totalText(int sumTenths);
 
 } // namespace ReportCells
+
+} // namespace drill

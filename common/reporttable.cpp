@@ -2,6 +2,8 @@
 
 #include "common/reportcells.h"
 
+namespace drill {
+
 namespace {
 
 enum Column { Date, Lesson, Program, List, Score, Points, Options, Time };
@@ -74,3 +76,5 @@ ReportTable ReportTable::build(const QList<SessionRecord> &records, QChar dateSe
     table.days = dayTotals(records, dates);
     return table;
 }
+
+} // namespace drill

@@ -9,6 +9,8 @@
 
 #include <array>
 
+namespace drill {
+
 struct ReportTable
 {
     static constexpr int kColumns = 8;
@@ -29,3 +31,5 @@ struct ReportTable
     static ReportTable build(const QList<SessionRecord> &records, QChar dateSeparator);
     static Row rowOf(const SessionRecord &record);
 };
+
+} // namespace drill

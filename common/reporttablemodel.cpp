@@ -1,5 +1,7 @@
 #include "common/reporttablemodel.h"
 
+namespace drill {
+
 namespace {
 const char *const kHeaders[ReportTable::kColumns] = {"Date", "Lesson", "Program", "List",
                                                      "Score", "Pts", "Options", "Time"};
@@ -46,3 +48,5 @@ QVariant ReportTableModel::headerData(int section, Qt::Orientation orientation, 
         return QString::fromLatin1(kHeaders[section]);
     return QAbstractTableModel::headerData(section, orientation, role);
 }
+
+} // namespace drill

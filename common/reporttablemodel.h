@@ -6,6 +6,8 @@
 
 #include <QAbstractTableModel>
 
+namespace drill {
+
 class ReportTableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -23,3 +25,5 @@ public:
 private:
     QList<ReportTable::Row> m_rows;
 };
+
+} // namespace drill

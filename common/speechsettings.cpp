@@ -2,6 +2,8 @@
 
 #include "common/storagesettings.h"
 
+namespace drill {
+
 bool SpeechSettings::isYes(const QString &text)
 {
     return text.trimmed().compare(QLatin1String(kYes), Qt::CaseInsensitive) == 0;
@@ -20,3 +22,5 @@ SpeechSettings SpeechSettings::read(const IniFile &settings)
         s.wordsPerMinute = rate;
     return s;
 }
+
+} // namespace drill

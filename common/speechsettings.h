@@ -7,6 +7,8 @@
 
 #include <QString>
 
+namespace drill {
+
 struct SpeechSettings
 {
     static constexpr char kYes[] = "Yes";
@@ -25,3 +27,5 @@ struct SpeechSettings
     // Whether a stored switch text means Yes (any letter case).
     static bool isYes(const QString &text);
 };
+
+} // namespace drill

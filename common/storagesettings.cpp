@@ -9,6 +9,8 @@
 #include <windows.h>
 #endif
 
+namespace drill {
+
 namespace Settings {
 
 QString filePath(const QString &programFolder, bool oneFolderUp)
@@ -152,3 +154,5 @@ AudioPathResult readAudioPath(const QStringList &configFolders)
 #endif
     return result;
 }
+
+} // namespace drill

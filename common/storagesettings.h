@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace drill {
+
 namespace Settings {
 
 inline constexpr char kFileName[] = "TANDORIX.INI";
@@ -76,3 +78,5 @@ QStringList systemConfigFolders();
 AudioPathResult readAudioPath(const QStringList &configFolders = systemConfigFolders());
 // Where the audio folder setting lives on this platform (for messages and the README).
 QString audioPathLocation();
+
+} // namespace drill

@@ -15,6 +15,8 @@
 #include <windows.h>
 #endif
 
+namespace drill {
+
 namespace StudentFolder {
 
 namespace {
@@ -284,3 +286,5 @@ QString optionsKey(int group, int list)
 }
 
 } // namespace StudentFolder
+
+} // namespace drill

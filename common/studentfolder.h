@@ -11,6 +11,8 @@
 #include <QDateTime>
 #include <QString>
 
+namespace drill {
+
 namespace StudentFiles {
 
 inline constexpr char kIdentification[] = "REPORT";
@@ -116,3 +118,5 @@ QString listNumberValue(int group, int list);
 QString optionsKey(int group, int list);
 
 } // namespace StudentFolder
+
+} // namespace drill

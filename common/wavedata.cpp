@@ -2,6 +2,8 @@
 
 #include <QtEndian>
 
+namespace drill {
+
 namespace {
 
 void putLe32(QByteArray &bytes, quint32 v)
@@ -46,3 +48,5 @@ QByteArray monoPcm16(const QByteArray &samples, int sampleRate)
 }
 
 } // namespace WaveData
+
+} // namespace drill

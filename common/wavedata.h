@@ -3,6 +3,8 @@
 // 44-byte RIFF WAVE header for mono 16-bit PCM followed by the samples.
 #include <QByteArray>
 
+namespace drill {
+
 namespace WaveData {
 
 // The wave file of little-endian 16-bit mono `samples` at `sampleRate`; an odd last byte
@@ -10,3 +12,5 @@ namespace WaveData {
 QByteArray monoPcm16(const QByteArray &samples, int sampleRate);
 
 } // namespace WaveData
+
+} // namespace drill

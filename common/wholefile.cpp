@@ -10,6 +10,8 @@
 #include <unistd.h>
 #endif
 
+namespace drill {
+
 namespace {
 
 constexpr char kNotOpen[] = "The file is not open for writing";
@@ -123,3 +125,5 @@ FileStatus probeFolder(const QString &folder)
 }
 
 } // namespace WholeFile
+
+} // namespace drill

@@ -14,6 +14,8 @@
 
 class QSaveFile;
 
+namespace drill {
+
 // A whole file written in pieces, for content that arrives in parts (an archive entry
 // being unpacked). The file takes its place only on commit; a writer that is destroyed
 // or cancelled first leaves the old file, and no temporary file, behind.
@@ -50,3 +52,5 @@ FileStatus replace(const QString &path, const QByteArray &bytes);
 FileStatus probeFolder(const QString &folder);
 
 } // namespace WholeFile
+
+} // namespace drill

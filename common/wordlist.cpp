@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace drill {
+
 namespace WordList {
 
 namespace {
@@ -678,3 +680,5 @@ QList<GroupEntry> listGroups(const QString &wordsFolder)
 }
 
 } // namespace WordList
+
+} // namespace drill

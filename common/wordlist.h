@@ -14,6 +14,8 @@
 
 #include <functional>
 
+namespace drill {
+
 namespace WordList {
 
 inline constexpr int kRecordLength = 1024;
@@ -249,3 +251,5 @@ QByteArray groupNameRecord(const QString &name);
 QList<GroupEntry> listGroups(const QString &wordsFolder);
 
 } // namespace WordList
+
+} // namespace drill

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+using namespace drill;
+
 namespace {
 
 int widthOf(const QString &item)

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
+namespace drill {
+
 namespace DistributionDrive {
 
 namespace {
@@ -125,3 +127,5 @@ Result prepare(const QString &driveRoot, const QString &wordsFolder, const QStri
 }
 
 } // namespace DistributionDrive
+
+} // namespace drill

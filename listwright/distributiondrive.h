@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace drill {
+
 namespace DistributionDrive {
 
 inline constexpr char kWordsFolder[] = "WORDS";
@@ -38,3 +40,5 @@ struct Result
 Result prepare(const QString &driveRoot, const QString &wordsFolder, const QString &installer);
 
 } // namespace DistributionDrive
+
+} // namespace drill

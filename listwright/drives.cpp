@@ -12,6 +12,8 @@
 #include <windows.h>
 #endif
 
+namespace drill {
+
 namespace DriveList {
 
 QStringList lines(const QList<RemovableDrive> &drives)
@@ -111,3 +113,5 @@ QList<RemovableDrive> SystemDriveProvider::removableDrives()
 #endif
     return drives;
 }
+
+} // namespace drill

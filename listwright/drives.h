@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace drill {
+
 struct RemovableDrive
 {
     QString root;        // where the drive's files lie, ending with a separator
@@ -46,3 +48,5 @@ QStringList lines(const QList<RemovableDrive> &drives);
 int lineOf(const QList<RemovableDrive> &drives, const QString &selectedRoot);
 
 } // namespace DriveList
+
+} // namespace drill

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace drill {
+
 namespace {
 
 constexpr char kHeading[] = "List Distribution";
@@ -204,3 +206,5 @@ void DriveWindow::closeEvent(QCloseEvent *event)
         emit cancelled();
     QWidget::closeEvent(event);
 }
+
+} // namespace drill

@@ -8,11 +8,14 @@
 
 #include "listwright/drives.h"
 
-class EditorPrompts;
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QTimer;
+
+namespace drill {
+
+class EditorPrompts;
 
 class DriveWindow : public QWidget
 {
@@ -67,3 +70,5 @@ private:
     QPushButton *m_edit = nullptr;
     QTimer *m_timer = nullptr;
 };
+
+} // namespace drill

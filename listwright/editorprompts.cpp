@@ -3,6 +3,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+namespace drill {
+
 namespace {
 
 QMessageBox::Icon boxIcon(EditorPrompts::Icon icon)
@@ -50,3 +52,5 @@ std::optional<QString> MessageBoxPrompts::askText(const QString &title, const QS
         return std::nullopt;
     return text;
 }
+
+} // namespace drill

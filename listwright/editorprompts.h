@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace drill {
+
 class EditorPrompts
 {
 public:
@@ -41,3 +43,5 @@ public:
 private:
     QWidget *m_parent = nullptr;
 };
+
+} // namespace drill

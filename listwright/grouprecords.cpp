@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace drill {
+
 int GroupRecords::recordCount() const
 {
     return int(WordList::recordCount(m_bytes.size()));
@@ -74,3 +76,5 @@ QList<QByteArray> GroupRecords::compact(bool *changed)
         *changed = moved;
     return lists;
 }
+
+} // namespace drill

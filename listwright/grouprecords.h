@@ -8,6 +8,8 @@
 #include <QByteArrayView>
 #include <QList>
 
+namespace drill {
+
 class GroupRecords
 {
 public:
@@ -45,3 +47,5 @@ public:
 private:
     QByteArray m_bytes;
 };
+
+} // namespace drill

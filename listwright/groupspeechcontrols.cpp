@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 
+namespace drill {
+
 namespace {
 
 constexpr char kSpokenFile[] = "item";
@@ -118,3 +120,5 @@ void GroupSpeechControls::sayIt()
     if (m_sounds->isValid() && m_maker->place(text, *choice.voice, sound + QStringLiteral(".wav")))
         m_play(sound);
 }
+
+} // namespace drill

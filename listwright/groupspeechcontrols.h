@@ -9,13 +9,16 @@
 #include <functional>
 #include <memory>
 
+class QPushButton;
+class QTemporaryDir;
+
+namespace drill {
+
 class EditorPrompts;
 class MasterListWindow;
-class QPushButton;
 class SoundMaker;
 class SpeechCache;
 class SpeechEngine;
-class QTemporaryDir;
 
 class GroupSpeechControls : public QObject
 {
@@ -60,3 +63,5 @@ private:
     std::unique_ptr<QTemporaryDir> m_sounds;
     std::unique_ptr<Owned> m_owned;
 };
+
+} // namespace drill

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace drill {
+
 namespace {
 
 QString failure(const QString &path, const QString &reason)
@@ -252,3 +254,5 @@ GroupStore::Outcome GroupStore::remove(int group, const QByteArray &seen) const
     }
     return r;
 }
+
+} // namespace drill

@@ -17,6 +17,8 @@
 #include <QList>
 #include <QString>
 
+namespace drill {
+
 class GroupStore
 {
 public:
@@ -114,3 +116,5 @@ private:
     QString m_distribution;
     GroupLock::Wait m_wait;
 };
+
+} // namespace drill

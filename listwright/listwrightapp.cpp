@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QTimer>
 
+namespace drill {
+
 namespace {
 
 constexpr char kConstructionWord[] = "FABRICATE";
@@ -77,3 +79,5 @@ void ListwrightApp::showHelp()
         m_prompts.message(QString::fromLatin1(kAttention), QString::fromLatin1(kHelpFailed) + error,
                           EditorPrompts::Icon::Warning);
 }
+
+} // namespace drill

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace drill {
+
 class DriveWindow;
 class MasterListWindow;
 
@@ -52,3 +54,5 @@ private:
     std::unique_ptr<DriveWindow> m_drive;
     std::unique_ptr<MasterListWindow> m_main;
 };
+
+} // namespace drill

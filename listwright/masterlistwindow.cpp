@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace drill {
+
 namespace {
 
 constexpr char kCannotAddLists[] = "You cannot add lists to this group. Please select or add another group first.";
@@ -551,3 +553,5 @@ void MasterListWindow::reportDriveCopy(const QString &mirrorError)
     if (!mirrorError.isEmpty())
         m_prompts.message(attention(), text(kDriveCopyNotWritten) + mirrorError, EditorPrompts::Icon::Warning);
 }
+
+} // namespace drill

@@ -7,12 +7,15 @@
 
 #include <QWidget>
 
-class EditorPrompts;
-class ListEditorPanel;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace drill {
+
+class EditorPrompts;
+class ListEditorPanel;
 
 class MasterListWindow : public QWidget
 {
@@ -98,3 +101,5 @@ private:
     QLabel *m_audioLabel = nullptr;
     ListEditorPanel *m_panel = nullptr;
 };
+
+} // namespace drill

@@ -1,4 +1,6 @@
 #pragma once
+namespace drill {
+
 // Texts the master list editor's windows share.
 namespace ProgramTexts {
 
@@ -11,3 +13,5 @@ inline constexpr char kItemTooLong[] = "Warning!!! This item is too long to flas
 inline constexpr char kListTypesNote[] = "The List Types are currently supported by Vantor Spellorin only.";
 
 } // namespace ProgramTexts
+
+} // namespace drill

@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+namespace drill {
+
 namespace {
 
 void centre(QWidget *w)
@@ -249,3 +251,5 @@ bool FrmInput::eventFilter(QObject *watched, QEvent *event)
     }
     return QDialog::eventFilter(watched, event);
 }
+
+} // namespace drill

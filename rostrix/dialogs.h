@@ -8,6 +8,8 @@
 class QLabel;
 class QLineEdit;
 
+namespace drill {
+
 // "Enter Student Information": a name row, a password row, or both.
 class FrmInputName : public QDialog
 {
@@ -82,3 +84,5 @@ private:
     QLineEdit *m_text = nullptr;
     bool m_ok = false;
 };
+
+} // namespace drill

@@ -14,6 +14,8 @@
 #include <windows.h>
 #endif
 
+namespace drill {
+
 namespace {
 
 #ifndef Q_OS_WIN
@@ -110,3 +112,5 @@ bool floppyHasRoom(qint64 freeBytes, qint64 totalBytes)
         totalBytes < 0 ? -1.0 : std::round(static_cast<double>(totalBytes) / 1e6 * 100.0) / 100.0;
     return !(freeMb / sizeMb < 0.5);
 }
+
+} // namespace drill

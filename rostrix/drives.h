@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+namespace drill {
+
 struct RemovableDrive
 {
     QString name; // as listed: "E:" on Windows, the mount point ("/media/usb0") elsewhere
@@ -43,3 +45,5 @@ QString driveNameOf(const QString &root);
 // count in millions of bytes, the size rounded to two decimals; a size that cannot be read
 // (-1) counts as -1, so such a disk has no room.
 bool floppyHasRoom(qint64 freeBytes, qint64 totalBytes);
+
+} // namespace drill

@@ -2,7 +2,11 @@
 
 #include <QFileDialog>
 
+namespace drill {
+
 QString DialogFolderPicker::pickFolder(QWidget *owner, const QString &title)
 {
     return QFileDialog::getExistingDirectory(owner, title, QString(), QFileDialog::ShowDirsOnly);
 }
+
+} // namespace drill

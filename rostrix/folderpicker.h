@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace drill {
+
 class FolderPicker
 {
 public:
@@ -18,3 +20,5 @@ class DialogFolderPicker : public FolderPicker
 public:
     QString pickFolder(QWidget *owner, const QString &title) override;
 };
+
+} // namespace drill

@@ -9,6 +9,8 @@ class QAction;
 class QCheckBox;
 class QLabel;
 class QPushButton;
+namespace drill {
+
 struct RecordsState;
 
 class Form1 : public QMainWindow
@@ -39,3 +41,5 @@ private:
     QAction *m_allowErase = nullptr;
     QAction *m_speakWithoutRecordings = nullptr;
 };
+
+} // namespace drill

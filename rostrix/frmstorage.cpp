@@ -18,6 +18,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+namespace drill {
+
 namespace {
 
 struct ChoiceText
@@ -238,3 +240,5 @@ void FrmStorage::okClicked()
     m_state.storePath = out.path;
     accept();
 }
+
+} // namespace drill

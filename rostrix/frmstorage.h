@@ -12,6 +12,8 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+namespace drill {
+
 class FolderPicker;
 class Messenger;
 struct RecordsState;
@@ -50,3 +52,5 @@ private:
     StoreType m_savedType;
     QString m_savedPath;
 };
+
+} // namespace drill

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QScreen>
 
+using namespace drill;
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);

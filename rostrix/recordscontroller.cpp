@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <system_error>
 
+namespace drill {
+
 namespace {
 
 const QString kAttention = QStringLiteral("Attention");
@@ -370,3 +372,5 @@ void RecordsController::changeOptionsPassword()
     m_state.optionsPassword = password;
     m_ui.refresh();
 }
+
+} // namespace drill

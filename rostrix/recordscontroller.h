@@ -11,6 +11,8 @@
 #include <functional>
 #include <optional>
 
+namespace drill {
+
 class DriveProvider;
 class RecordsUi;
 struct RecordsState;
@@ -21,8 +23,6 @@ struct LockChoice
     bool options = false; // "Lock Options"
     bool report = false;  // "Lock Report"
 };
-
-
 
 // The files of a student folder whose name field holds `name` (as the identification file
 // and the report files store it): what a rename that stopped half-way already changed.
@@ -71,3 +71,5 @@ private:
     const DriveProvider &m_drives;
     Clock m_clock;
 };
+
+} // namespace drill

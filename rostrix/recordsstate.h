@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace drill {
+
 struct RecordsState
 {
     QString programFolder; // the folder of the program itself, no final separator
@@ -31,3 +33,5 @@ struct RecordsState
     bool startedBySetup() const { return commandLine.startsWith(QLatin1String("SETUP")); }
     bool startedForHomeUse() const { return commandLine == QLatin1String("ZORODARIVAV"); }
 };
+
+} // namespace drill

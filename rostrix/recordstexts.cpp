@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+namespace drill {
+
 QString RecordsTexts::settingsNotWritten(const QString &fileName)
 {
     return QStringLiteral("The settings file %1 could not be written.").arg(QDir::toNativeSeparators(fileName));
@@ -22,3 +24,5 @@ QStringList settingsPasswordsFrom(const QString &stored)
         return settingsPasswordsFrom(QString::fromLatin1(Settings::kDefaultSettingsPasswords));
     return words;
 }
+
+} // namespace drill

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace drill {
+
 namespace RecordsTexts {
 inline constexpr char kDefaultOptionsPassword[] = "LANTERNS";
 // The message when the shared settings file cannot be written.
@@ -12,3 +14,5 @@ QString settingsNotWritten(const QString &fileName);
 
 // The settings passwords of a stored value; the three usual ones when it names none.
 QStringList settingsPasswordsFrom(const QString &stored);
+
+} // namespace drill

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace drill {
+
 namespace Ui {
 
 enum class Buttons { Ok, OkCancel, YesNo };
@@ -60,3 +62,5 @@ public:
     // Called after anything that changes what the main window shows.
     virtual void refresh() = 0;
 };
+
+} // namespace drill

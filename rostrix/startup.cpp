@@ -5,6 +5,8 @@
 
 #include "common/speechsettings.h"
 
+namespace drill {
+
 namespace RecordsStart {
 
 RecordsState initialState(const QString &programFolder, const QStringList &arguments)
@@ -48,3 +50,5 @@ void readProgramSettings(RecordsState &state)
 }
 
 } // namespace RecordsStart
+
+} // namespace drill

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace drill {
+
 struct RecordsState;
 
 namespace RecordsStart {
@@ -25,3 +27,5 @@ Next settle(RecordsState &state, const std::function<void()> &showStorageForm);
 void readProgramSettings(RecordsState &state);
 
 } // namespace RecordsStart
+
+} // namespace drill

@@ -2,18 +2,20 @@
 
 #include "common/pathnames.h"
 
+namespace drill {
+
 namespace StorageChoice {
 
-QStringList mediaEntries(const QList<::RemovableDrive> &drives)
+QStringList mediaEntries(const QList<drill::RemovableDrive> &drives)
 {
     QStringList entries{QString::fromLatin1(kSelect)};
-    for (const ::RemovableDrive &drive : drives)
+    for (const drill::RemovableDrive &drive : drives)
         entries.append(drive.name);
     entries.append(QString::fromLatin1(kNotListed));
     return entries;
 }
 
-Selection initial(StoreType type, const QString &path, const QList<::RemovableDrive> &drives)
+Selection initial(StoreType type, const QString &path, const QList<drill::RemovableDrive> &drives)
 {
     Selection s;
     switch (type) {
@@ -47,7 +49,7 @@ QString localStorePath(const QString &programFolder)
     return PathNames::withSeparator(programFolder);
 }
 
-Outcome accept(int choice, int mediaIndex, const QList<::RemovableDrive> &drives,
+Outcome accept(int choice, int mediaIndex, const QList<drill::RemovableDrive> &drives,
                const QString &pathLabel, const QString &programFolder)
 {
     Outcome out;
@@ -103,3 +105,5 @@ QString locationText(StoreType type, const QString &path)
 }
 
 } // namespace StorageChoice
+
+} // namespace drill

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace drill {
+
 namespace StorageChoice {
 
 enum Choice { NoChoice = -1, ThisComputer = 0, FloppyDrive = 1, RemovableDrive = 2, NetworkFolder = 3 };
@@ -15,7 +17,7 @@ inline constexpr char kSelect[] = "(Select)";
 inline constexpr char kNotListed[] = "(Not Listed)";
 
 // "(Select)", one entry per drive, "(Not Listed)".
-QStringList mediaEntries(const QList<::RemovableDrive> &drives);
+QStringList mediaEntries(const QList<drill::RemovableDrive> &drives);
 
 struct Selection
 {
@@ -25,7 +27,7 @@ struct Selection
 };
 
 // The choice a stored storage type and path select when the form opens.
-Selection initial(StoreType type, const QString &path, const QList<::RemovableDrive> &drives);
+Selection initial(StoreType type, const QString &path, const QList<drill::RemovableDrive> &drives);
 
 // The StorePath of "This Computer": the program's folder with a final separator.
 QString localStorePath(const QString &programFolder);
@@ -41,10 +43,12 @@ struct Outcome
 
 // What "OK" stores. `mediaIndex` is the selected entry of the drive list (-1 for none);
 // `pathLabel` the chosen network folder (the form asks for one first when it is empty).
-Outcome accept(int choice, int mediaIndex, const QList<::RemovableDrive> &drives,
+Outcome accept(int choice, int mediaIndex, const QList<drill::RemovableDrive> &drives,
                const QString &pathLabel, const QString &programFolder);
 
 // The main window's sentence about where records are stored.
 QString locationText(StoreType type, const QString &path);
 
 } // namespace StorageChoice
+
+} // namespace drill

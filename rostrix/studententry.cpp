@@ -2,6 +2,8 @@
 
 #include "common/ansi.h"
 
+namespace drill {
+
 namespace StudentEntryRules {
 
 QString instruction(bool nameRow, bool passwordRow)
@@ -49,3 +51,5 @@ Checked check(const QString &name, const QString &password, bool nameRow, bool p
 }
 
 } // namespace StudentEntryRules
+
+} // namespace drill

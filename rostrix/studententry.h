@@ -3,6 +3,8 @@
 // name and password, and the texts the dialog shows.
 #include <QString>
 
+namespace drill {
+
 namespace StudentEntryRules {
 
 // The instruction above the boxes for the rows shown.
@@ -18,3 +20,5 @@ struct Checked
 Checked check(const QString &name, const QString &password, bool nameRow, bool passwordRow);
 
 } // namespace StudentEntryRules
+
+} // namespace drill

@@ -7,6 +7,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+namespace drill {
+
 Ui::Answer BoxMessenger::message(const Ui::Message &message)
 {
     QMessageBox box(m_owner);
@@ -138,3 +140,5 @@ void WidgetUi::refresh()
     if (m_refresh)
         m_refresh();
 }
+
+} // namespace drill

@@ -4,13 +4,16 @@
 
 #include <functional>
 
+class QWidget;
+
+namespace drill {
+
 class DriveProvider;
 class FolderPicker;
 class FrmBusy;
 class FrmInput;
 class FrmInputName;
 class FrmYNQ;
-class QWidget;
 struct RecordsState;
 
 // Message boxes of the system, owned by `owner`.
@@ -55,3 +58,5 @@ private:
     FrmBusy *m_busy = nullptr;
     FrmInput *m_input = nullptr;
 };
+
+} // namespace drill

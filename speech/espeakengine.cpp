@@ -6,6 +6,8 @@
 
 #include <mutex>
 
+namespace drill {
+
 namespace {
 
 // The library's state is the process's: one lock, one record of what it was set to.
@@ -116,3 +118,5 @@ std::optional<SpokenSound> EspeakEngine::synthesize(const QByteArray &utf8Text, 
         return std::nullopt;
     return sound;
 }
+
+} // namespace drill

@@ -5,6 +5,8 @@
 // folder, and a voice or pace is set only when it changes.
 #include "speech/speechengine.h"
 
+namespace drill {
+
 class EspeakEngine : public SpeechEngine
 {
 public:
@@ -23,3 +25,5 @@ public:
 private:
     QString m_dataFolder;
 };
+
+} // namespace drill

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <chrono>
 
+namespace drill {
+
 ListSpeech::ListSpeech(SoundMaker &maker) : m_maker(maker)
 {
     m_worker = std::thread([this] { work(); });
@@ -184,3 +186,5 @@ void ListSpeech::work()
         }
     }
 }
+
+} // namespace drill

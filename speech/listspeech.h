@@ -20,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+namespace drill {
+
 class SoundMaker;
 
 class ListSpeech
@@ -74,3 +76,5 @@ private:
     bool m_quit = false;
     std::thread m_worker;
 };
+
+} // namespace drill

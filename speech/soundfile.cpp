@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+namespace drill {
+
 namespace fs = std::filesystem;
 
 namespace SoundFile {
@@ -48,3 +50,5 @@ bool placeCopy(const QString &source, const QString &destination)
 }
 
 } // namespace SoundFile
+
+} // namespace drill

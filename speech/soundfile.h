@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace drill {
+
 namespace SoundFile {
 
 // Replaces the file at `path`, or creates it, with `bytes`; false when it could not.
@@ -19,3 +21,5 @@ bool writeWhole(const QString &path, const QByteArray &bytes);
 bool placeCopy(const QString &source, const QString &destination);
 
 } // namespace SoundFile
+
+} // namespace drill

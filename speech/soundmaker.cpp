@@ -2,6 +2,8 @@
 
 #include "speech/soundfile.h"
 
+namespace drill {
+
 SoundMaker::SoundMaker(SpeechEngine &engine, const SpeechCache &cache) : m_engine(engine), m_cache(cache) {}
 
 bool SoundMaker::place(const QByteArray &utf8Text, const SpeechVoice &voice, const QString &destination)
@@ -19,3 +21,5 @@ bool SoundMaker::place(const QByteArray &utf8Text, const SpeechVoice &voice, con
     // No cache to keep it in: the sound goes straight to its place.
     return SoundFile::writeWhole(destination, wave);
 }
+
+} // namespace drill

@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace drill {
+
 class SoundMaker
 {
 public:
@@ -27,3 +29,5 @@ private:
     SpeechEngine &m_engine;
     const SpeechCache &m_cache;
 };
+
+} // namespace drill

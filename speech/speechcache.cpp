@@ -16,6 +16,8 @@
 #include <system_error>
 #include <vector>
 
+namespace drill {
+
 namespace {
 
 constexpr char kSuffix[] = ".wav";
@@ -107,3 +109,5 @@ void SpeechCache::trim() const
             total -= k.bytes;
     }
 }
+
+} // namespace drill

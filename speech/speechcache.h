@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace drill {
+
 class SpeechCache
 {
 public:
@@ -34,3 +36,5 @@ private:
     QString m_folder;
     qint64 m_limit;
 };
+
+} // namespace drill

@@ -4,6 +4,8 @@
 
 #include "common/wavedata.h"
 
+namespace drill {
+
 QByteArray SpokenSound::toWave() const
 {
     return WaveData::monoPcm16(samples, sampleRate);
@@ -13,3 +15,5 @@ std::unique_ptr<SpeechEngine> SpeechEngine::create()
 {
     return std::make_unique<EspeakEngine>();
 }
+
+} // namespace drill

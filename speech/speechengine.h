@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 
+namespace drill {
+
 // A voice and its pace: a voice name the engine knows ("en-us", "fr") and words per minute.
 struct SpeechVoice
 {
@@ -47,3 +49,5 @@ public:
     // The engine the programs speak with.
     static std::unique_ptr<SpeechEngine> create();
 };
+
+} // namespace drill

@@ -1,5 +1,7 @@
 #include "speech/speechtext.h"
 
+namespace drill {
+
 namespace SpeechText {
 
 QString forItem(const QString &item)
@@ -29,3 +31,5 @@ QByteArray utf8ForItem(const QString &item)
 }
 
 } // namespace SpeechText
+
+} // namespace drill

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace drill {
+
 namespace SpeechText {
 
 // The words said for `item`; empty when nothing is said.
@@ -15,3 +17,5 @@ QString forItem(const QString &item);
 QByteArray utf8ForItem(const QString &item);
 
 } // namespace SpeechText
+
+} // namespace drill

@@ -11,6 +11,8 @@
 #include <windows.h>
 #endif
 
+namespace drill {
+
 namespace ThreadPriority {
 
 void lowerCurrentThread()
@@ -28,3 +30,5 @@ void lowerCurrentThread()
 }
 
 } // namespace ThreadPriority
+
+} // namespace drill

@@ -2,6 +2,8 @@
 
 #include "common/groupvoices.h"
 
+namespace drill {
+
 namespace VoiceChoice {
 
 Result forGroup(const std::function<bool(const QString &)> &hasVoice, const SpeechSettings &settings,
@@ -26,3 +28,5 @@ QString fallbackNotice(const QString &voice)
 }
 
 } // namespace VoiceChoice
+
+} // namespace drill

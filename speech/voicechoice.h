@@ -11,6 +11,8 @@
 #include <functional>
 #include <optional>
 
+namespace drill {
+
 namespace VoiceChoice {
 
 struct Result
@@ -27,3 +29,5 @@ Result forGroup(const std::function<bool(const QString &)> &hasVoice, const Spee
 QString fallbackNotice(const QString &voice);
 
 } // namespace VoiceChoice
+
+} // namespace drill

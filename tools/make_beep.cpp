@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <numbers>
 
+using namespace drill;
+
 namespace {
 
 constexpr int kSampleRate = 22050;

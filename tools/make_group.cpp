@@ -15,6 +15,8 @@
 
 #include <cstdio>
 
+using namespace drill;
+
 namespace {
 
 // The flash measure: the flash font at 48 points (64 pixels at 96 dots per inch) on a

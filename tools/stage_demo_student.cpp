@@ -18,6 +18,8 @@
 
 #include <algorithm>
 
+using namespace drill;
+
 namespace {
 
 int fail(const QString &what, const QString &why)

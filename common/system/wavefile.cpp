@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QtEndian>
 
+namespace drill {
+
 namespace {
 
 constexpr quint16 kFormatPcm = 1;
@@ -119,3 +121,5 @@ std::optional<WaveSound> read(const QString &path)
 }
 
 } // namespace WaveFile
+
+} // namespace drill

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace drill {
+
 struct WaveSound
 {
     QAudioFormat format;
@@ -28,3 +30,5 @@ std::optional<WaveSound> parse(const QByteArray &bytes);
 std::optional<WaveSound> read(const QString &path);
 
 } // namespace WaveFile
+
+} // namespace drill

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QMediaDevices>
 
+namespace drill {
+
 WavePlayer::WavePlayer(QObject *parent)
     : QObject(parent)
 {
@@ -97,3 +99,5 @@ void WavePlayer::finish()
     if (m_loop)
         m_loop->quit();
 }
+
+} // namespace drill

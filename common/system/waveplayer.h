@@ -20,6 +20,8 @@
 class QAudioSink;
 class QEventLoop;
 
+namespace drill {
+
 class WavePlayer : public QObject
 {
     Q_OBJECT
@@ -59,3 +61,5 @@ private:
     QTimer m_poll;
     QEventLoop *m_loop = nullptr;
 };
+
+} // namespace drill

@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+namespace drill {
+
 namespace {
 
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
@@ -73,3 +75,5 @@ QString DocumentOpener::open(const QString &path) const
     }
     return QString::fromLatin1(DocumentTexts::kNoProgram);
 }
+
+} // namespace drill

@@ -10,6 +10,8 @@
 
 class QWidget;
 
+namespace drill {
+
 namespace DocumentTexts {
 inline constexpr char kNoProgram[] = "No program on this computer can show the page.";
 inline constexpr char kFileNotFound[] = "Error: File not found.  Couldn't Execute!";
@@ -44,3 +46,5 @@ private:
     System m_system;
     QWidget *m_owner = nullptr;
 };
+
+} // namespace drill

@@ -9,6 +9,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+namespace drill {
+
 namespace {
 // Share of the screen the viewer covers when it opens.
 constexpr double kScreenShare = 0.6;
@@ -79,3 +81,5 @@ void HelpViewer::setPage(const QString &path)
     if (m_browser->source() != page)
         m_browser->setSource(page);
 }
+
+} // namespace drill

@@ -7,6 +7,8 @@
 class QPushButton;
 class QTextBrowser;
 
+namespace drill {
+
 class HelpViewer : public QWidget
 {
     Q_OBJECT
@@ -24,3 +26,5 @@ private:
     QTextBrowser *m_browser = nullptr;
     QPushButton *m_back = nullptr;
 };
+
+} // namespace drill

@@ -14,6 +14,8 @@
 #include <QSignalBlocker>
 #include <QTextBlock>
 
+namespace drill {
+
 namespace {
 
 const char *const kTypeCaptions[3] = {"Normal", "Paired", "Q && A"};
@@ -298,3 +300,5 @@ bool ListEditorPanel::eventFilter(QObject *watched, QEvent *event)
         updateStatus();
     return QWidget::eventFilter(watched, event);
 }
+
+} // namespace drill

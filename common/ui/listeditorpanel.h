@@ -20,6 +20,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace drill {
+
 class ListEditorPanel : public QWidget
 {
     Q_OBJECT
@@ -33,7 +35,6 @@ public:
     };
     // Width of an item in units of the flash measure.
     using Measure = std::function<int(const QString &)>;
-
 
     explicit ListEditorPanel(const Extras &extras, QWidget *parent = nullptr);
 
@@ -108,3 +109,5 @@ private:
     QPushButton *m_cancel = nullptr;
     QBoxLayout *m_extras = nullptr;
 };
+
+} // namespace drill

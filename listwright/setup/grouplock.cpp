@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace drill {
+
 namespace {
 
 constexpr char kLockSuffix[] = ".lock";
@@ -61,3 +63,5 @@ GroupLock::GroupLock(const QString &folder, int group, const QString &groupPath,
             QThread::msleep(step);
     }
 }
+
+} // namespace drill

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+namespace drill {
+
 class GroupLock
 {
 public:
@@ -44,3 +46,5 @@ private:
     QLockFile m_file;
     QString m_error;
 };
+
+} // namespace drill

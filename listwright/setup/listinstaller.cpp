@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace drill {
+
 namespace ListInstaller {
 
 bool isInstallation(const QString &folder)
@@ -89,3 +91,5 @@ Report install(const QString &sourceWords, const QString &installation)
 }
 
 } // namespace ListInstaller
+
+} // namespace drill

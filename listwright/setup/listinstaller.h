@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace drill {
+
 namespace ListInstaller {
 
 inline constexpr char kSettingsFile[] = "TANDORIX.INI";
@@ -37,3 +39,5 @@ struct Report
 Report install(const QString &sourceWords, const QString &installation);
 
 } // namespace ListInstaller
+
+} // namespace drill

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+using namespace drill;
+
 namespace {
 
 bool hasDisplay()

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace drill;
+
 class TestAnsi : public QObject
 {
     Q_OBJECT

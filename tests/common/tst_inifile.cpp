@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace drill;
+
 namespace {
 
 QByteArray readFile(const QString &path)

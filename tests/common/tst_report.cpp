@@ -16,6 +16,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+using namespace drill;
+
 namespace {
 
 QByteArray readFile(const QString &path)

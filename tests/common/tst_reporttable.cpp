@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+using namespace drill;
+
 using ReportBytes::Fields;
 using Row = ReportTable::Row;
 

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace drill;
+
 class TestAnswerCheck : public QObject
 {
     Q_OBJECT

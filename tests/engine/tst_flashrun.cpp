@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+using namespace drill;
+
 using Strings = QStringList;
 
 class TestFlashRun : public QObject

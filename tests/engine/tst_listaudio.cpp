@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace drill;
+
 namespace {
 
 QByteArray wave(int n) { return "RIFF" + QByteArray(40 + n, char('a' + n % 26)); }

@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace drill;
+
 namespace {
 
 QByteArray readAll(const QString &path)

@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace drill;
+
 namespace {
 
 class FakeClock : public Waiter

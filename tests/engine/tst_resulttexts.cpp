@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+using namespace drill;
+
 using Summary = std::array<quint8, 7>;
 Q_DECLARE_METATYPE(Summary)
 

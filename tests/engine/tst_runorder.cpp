@@ -3,6 +3,8 @@
 #include <QSet>
 #include <QTest>
 
+using namespace drill;
+
 class TestRunOrder : public QObject
 {
     Q_OBJECT

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+using namespace drill;
+
 class TestSteps : public QObject
 {
     Q_OBJECT

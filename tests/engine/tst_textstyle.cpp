@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+using namespace drill;
+
 class TestTextStyle : public QObject
 {
     Q_OBJECT

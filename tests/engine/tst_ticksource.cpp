@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace drill;
+
 class TestTickSource : public QObject
 {
     Q_OBJECT

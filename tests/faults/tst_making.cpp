@@ -9,6 +9,8 @@
 
 #include <QTest>
 
+using namespace drill;
+
 class TestMakingFaults : public QObject
 {
     Q_OBJECT

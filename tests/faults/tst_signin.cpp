@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+using namespace drill;
+
 namespace {
 
 enum class Fault { Full, ReadOnly };

@@ -19,6 +19,8 @@
 
 #include <functional>
 
+using namespace drill;
+
 namespace {
 
 enum class Fault { Full, ReadOnly };

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace drill;
+
 namespace {
 
 const QChar kTab(u'\t');

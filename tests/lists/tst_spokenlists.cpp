@@ -21,6 +21,8 @@
 
 #include <optional>
 
+using namespace drill;
+
 namespace {
 
 const QString kTab(QStringLiteral("\t"));

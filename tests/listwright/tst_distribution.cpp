@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace drill;
+
 using namespace GroupFixture;
 
 class TestDistribution : public QObject

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace drill;
+
 using namespace GroupFixture;
 
 namespace {

@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QTextBlock>
 
+using namespace drill;
+
 using namespace GroupFixture;
 
 class TestGroupSpeech : public QObject

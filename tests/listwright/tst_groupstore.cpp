@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace drill;
+
 using namespace GroupFixture;
 
 class TestGroupStore : public QObject

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace drill;
+
 using namespace GroupFixture;
 
 namespace {

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace drill;
+
 Q_DECLARE_METATYPE(Ui::Answer)
 Q_DECLARE_METATYPE(std::optional<Ui::Answer>)
 

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace drill;
+
 Q_DECLARE_METATYPE(Ui::Answer)
 Q_DECLARE_METATYPE(StoreType)
 

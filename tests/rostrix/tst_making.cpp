@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace drill;
+
 Q_DECLARE_METATYPE(Ui::Answer)
 
 using Fixture::snapshot;

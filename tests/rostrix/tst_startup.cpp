@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace drill;
+
 class TestStartup : public QObject
 {
     Q_OBJECT

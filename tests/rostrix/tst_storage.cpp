@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace drill;
+
 Q_DECLARE_METATYPE(StoreType)
 
 namespace {

@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QTest>
 
+using namespace drill;
+
 namespace {
 
 // Counts the times a control is hidden by a call of its own hide(), as opposed to its

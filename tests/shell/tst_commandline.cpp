@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+using namespace drill;
+
 class TestCommandLine : public QObject
 {
     Q_OBJECT

@@ -14,6 +14,8 @@
 
 #include <functional>
 
+using namespace drill;
+
 namespace {
 // Runs `act` on the modal dialog once it is showing.
 void whenShown(std::function<void(QWidget *)> act)

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QTest>
 
+using namespace drill;
+
 Q_DECLARE_METATYPE(ErrorReporter::Action)
 
 class TestErrorReporter : public QObject

@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QTest>
 
+using namespace drill;
+
 namespace {
 template<typename T = QWidget>
 T *child(Drillo &d, const char *name)

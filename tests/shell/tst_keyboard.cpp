@@ -16,6 +16,8 @@
 
 #include <memory>
 
+using namespace drill;
+
 namespace {
 template<typename T = QWidget>
 T *child(Drillo &d, const char *name)

@@ -12,6 +12,8 @@
 #include <QSlider>
 #include <QtTest>
 
+using namespace drill;
+
 namespace {
 
 template <typename T = QWidget>

@@ -18,6 +18,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+using namespace drill;
+
 namespace {
 
 template<typename T = QWidget>

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+using namespace drill;
+
 class TestReportAppend : public QObject
 {
     Q_OBJECT

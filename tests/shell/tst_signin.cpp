@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace drill;
+
 namespace {
 QByteArray folderFile(const QString &path)
 {

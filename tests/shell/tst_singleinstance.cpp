@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace drill;
+
 class TestSingleInstance : public QObject
 {
     Q_OBJECT

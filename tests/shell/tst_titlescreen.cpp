@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+using namespace drill;
+
 namespace {
 // Every character is (points / 6) units wide and the line is (points / 3) units high.
 QSizeF measure(const QString &text, const QFont &font)

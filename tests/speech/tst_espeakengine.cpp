@@ -6,6 +6,8 @@
 #include <cstdlib>
 
 // The real engine of the installation, with the voice data of the system.
+using namespace drill;
+
 class TestEspeakEngine : public QObject
 {
     Q_OBJECT

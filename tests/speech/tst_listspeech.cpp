@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace drill;
+
 namespace {
 
 QByteArray readFile(const QString &path)

@@ -5,6 +5,8 @@
 
 // What is said for each item of a list, read from its record bytes as the trainer reads
 // them (code page 1252: byte 247 is "÷", 215 "×", 233 "é").
+using namespace drill;
+
 class TestSpeechText : public QObject
 {
     Q_OBJECT

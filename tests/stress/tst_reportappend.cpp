@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <memory>
 
+using namespace drill;
+
 namespace {
 
 constexpr char kAppendMode[] = "--append-records";

@@ -14,6 +14,8 @@
 
 #include <memory>
 
+using namespace drill;
+
 class FakePrompter : public Prompter
 {
 public:

@@ -12,6 +12,8 @@
 #include <mutex>
 #include <thread>
 
+using namespace drill;
+
 class FakeEngine : public SpeechEngine
 {
 public:

@@ -10,6 +10,8 @@
 #include <QQueue>
 #include <QStringList>
 
+using namespace drill;
+
 class FakeDrives : public DriveProvider
 {
 public:

@@ -15,6 +15,8 @@
 
 #include <functional>
 
+using namespace drill;
+
 class RecordingSurface : public Surface
 {
 public:

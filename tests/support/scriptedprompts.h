@@ -7,6 +7,8 @@
 
 #include <optional>
 
+using namespace drill;
+
 class ScriptedPrompts : public EditorPrompts
 {
 public:

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QtEndian>
 
+using namespace drill;
+
 namespace {
 
 QByteArray le16(quint16 v)

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace drill;
+
 using namespace StudentFixture;
 
 class TestCopyPage : public QObject

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+using namespace drill;
+
 namespace {
 // Columns of the image that hold a pixel of the colour, as a span in units.
 QPair<double, double> columnsOf(const FlashDisplay &d, const QColor &colour)

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace drill;
+
 namespace {
 const QChar kTab(u'\t');
 QByteArray rec(const QString &text) { return WordList::formatRecord(text); }

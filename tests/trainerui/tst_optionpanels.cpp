@@ -10,6 +10,8 @@
 #include <QtTest>
 
 // The two panels in one window, as on the activity page, plus a button outside them.
+using namespace drill;
+
 struct Page
 {
     QWidget window;

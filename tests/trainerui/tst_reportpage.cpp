@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace drill;
+
 namespace {
 
 void writeFile(const QString &path, const QByteArray &bytes)

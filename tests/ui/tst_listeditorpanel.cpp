@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
+using namespace drill;
+
 namespace {
 const ListEditorPanel::Extras kExtras{QStringLiteral("Command1"), QStringLiteral("Too long!"), QString()};
 } // namespace

@@ -1,5 +1,7 @@
 #include "trainer/engine/answercheck.h"
 
+namespace drill {
+
 namespace AnswerCheck {
 
 namespace {
@@ -45,3 +47,5 @@ QChar typedCharacter(QChar typed, const QString &expected)
 }
 
 } // namespace AnswerCheck
+
+} // namespace drill

@@ -5,6 +5,8 @@
 #include <QChar>
 #include <QString>
 
+namespace drill {
+
 namespace AnswerCheck {
 
 inline constexpr QChar kDivisionSign = QChar(0x00F7);
@@ -27,3 +29,5 @@ Verdict check(const QString &response, const QString &expected);
 QChar typedCharacter(QChar typed, const QString &expected);
 
 } // namespace AnswerCheck
+
+} // namespace drill

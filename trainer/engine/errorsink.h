@@ -6,9 +6,13 @@
 // error reporter implements it; parts below the shell only ever see this interface.
 #include <QString>
 
+namespace drill {
+
 class ErrorSink
 {
 public:
     virtual ~ErrorSink() = default;
     virtual void report(const QString &text, const QString &systemError = QString()) = 0;
 };
+
+} // namespace drill

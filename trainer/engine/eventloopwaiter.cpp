@@ -3,6 +3,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+namespace drill {
+
 EventLoopWaiter::EventLoopWaiter()
 {
     m_clock.start();
@@ -37,3 +39,5 @@ void EventLoopWaiter::cancel()
     if (m_loop)
         m_loop->quit();
 }
+
+} // namespace drill

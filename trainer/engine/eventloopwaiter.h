@@ -7,6 +7,8 @@
 
 class QEventLoop;
 
+namespace drill {
+
 class EventLoopWaiter : public Waiter
 {
 public:
@@ -20,3 +22,5 @@ private:
     QElapsedTimer m_clock;
     QEventLoop *m_loop = nullptr;
 };
+
+} // namespace drill

@@ -10,6 +10,8 @@
 #include "trainer/engine/textstyle.h"
 #include "trainer/engine/waiter.h"
 
+namespace drill {
+
 namespace {
 
 constexpr char kNoWords[] = "%No words in list!";
@@ -612,3 +614,5 @@ void FlashRun::enterResponse(const QString &response)
     m_ticking = true;
     cutCountdown(kRetryTicks);
 }
+
+} // namespace drill

@@ -27,6 +27,8 @@
 
 #include <optional>
 
+namespace drill {
+
 class Surface;
 class Waiter;
 class RunHost;
@@ -161,3 +163,5 @@ private:
     std::array<quint8, 7> m_summary{};
     quint64 m_step = 0;
 };
+
+} // namespace drill

@@ -13,6 +13,8 @@
 #include <cerrno>
 #include <memory>
 
+namespace drill {
+
 namespace {
 
 struct ArchiveFree
@@ -156,3 +158,5 @@ bool ListAudio::extract(const QString &archivePath, const QString &destination)
         }
     }
 }
+
+} // namespace drill

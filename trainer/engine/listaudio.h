@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace drill {
+
 class ListAudio
 {
 public:
@@ -54,3 +56,5 @@ private:
     QString m_workFolder;
     MessageSink m_sink;
 };
+
+} // namespace drill

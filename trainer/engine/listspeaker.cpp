@@ -6,6 +6,8 @@
 
 #include <utility>
 
+namespace drill {
+
 ListSpeaker::ListSpeaker(SpeechEngine &engine, const SpeechCache &cache)
     : m_engine(engine), m_maker(engine, cache), m_speech(m_maker)
 {
@@ -63,3 +65,5 @@ bool ListSpeaker::speak(const QStringList &items, int group, const QString &scra
     m_speech.load(scratchFolder, texts, *voice);
     return true;
 }
+
+} // namespace drill

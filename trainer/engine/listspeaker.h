@@ -14,6 +14,8 @@
 
 #include <optional>
 
+namespace drill {
+
 class SpeechCache;
 class SpeechEngine;
 
@@ -62,3 +64,5 @@ private:
     QStringList m_told;
     QString m_notice;
 };
+
+} // namespace drill

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace drill {
+
 namespace {
 
 constexpr char kTrue[] = "True";
@@ -148,3 +150,5 @@ QString OptionsFile::save(const OptionTable &table)
     m_buffer = record;
     return QString();
 }
+
+} // namespace drill

@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace drill {
+
 class OptionsFile
 {
 public:
@@ -48,3 +50,5 @@ private:
     int m_record = 0;
     QByteArray m_buffer = QByteArray(kRecordSize, '\0');
 };
+
+} // namespace drill

@@ -1,5 +1,7 @@
 #include "trainer/engine/optionsgate.h"
 
+namespace drill {
+
 bool OptionsGate::isOpen() const
 {
     return m_openedAt && m_clock.now() - *m_openedAt < kOpenMs;
@@ -33,3 +35,5 @@ OptionsGate::LockSource lockFileSource(std::function<QString()> currentFolder, S
         return StudentFolder::lockPassword(folder, lock);
     };
 }
+
+} // namespace drill

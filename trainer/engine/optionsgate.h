@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 
+namespace drill {
+
 class OptionsGate
 {
 public:
@@ -57,3 +59,5 @@ private:
 // `currentFolder` gives at the time of asking: "LOCKINFO.TXT" for the options and the
 // Copy button, "LOCKREP.TXT" for the report. The password is the file's first line.
 OptionsGate::LockSource lockFileSource(std::function<QString()> currentFolder, StudentFolder::Lock lock);
+
+} // namespace drill

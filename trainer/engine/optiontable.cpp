@@ -1,5 +1,7 @@
 #include "trainer/engine/optiontable.h"
 
+namespace drill {
+
 int OptionTable::value(int index) const
 {
     return index >= 0 && index < kSize ? m_values[static_cast<size_t>(index)] : 0;
@@ -114,3 +116,5 @@ bool isButtonOption(int index)
 }
 
 } // namespace OptionRules
+
+} // namespace drill

@@ -8,6 +8,8 @@
 
 #include <array>
 
+namespace drill {
+
 namespace Activity {
 inline constexpr int None = 0;
 inline constexpr int Recite = 6;
@@ -82,3 +84,5 @@ QString sliderTag(SliderKind kind);
 bool isButtonOption(int index);
 
 } // namespace OptionRules
+
+} // namespace drill

@@ -1,5 +1,7 @@
 #include "trainer/engine/palette.h"
 
+namespace drill {
+
 Palette::Palette(bool richColour)
     : m_rich(richColour)
 {
@@ -38,3 +40,5 @@ int Palette::indexForAreaCode(int colourCode)
         return 0;
     }
 }
+
+} // namespace drill

@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace drill {
+
 class Palette
 {
 public:
@@ -23,3 +25,5 @@ private:
     std::array<QColor, kSize> m_colours;
     bool m_rich;
 };
+
+} // namespace drill

@@ -1,5 +1,7 @@
 #include "trainer/engine/resulttexts.h"
 
+namespace drill {
+
 namespace ResultTexts {
 
 QString correctLine(int correct)
@@ -38,3 +40,5 @@ int pointsFor(int correct)
 }
 
 } // namespace ResultTexts
+
+} // namespace drill

@@ -2,6 +2,8 @@
 // The texts of a run's result screen and of the status bar's points panel.
 #include <QString>
 
+namespace drill {
+
 namespace ResultTexts {
 
 inline constexpr char kTryForMastery[] = "Try for mastery.";
@@ -24,3 +26,5 @@ QString pointsToday(int tenths);
 int pointsFor(int correct);
 
 } // namespace ResultTexts
+
+} // namespace drill

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace drill {
+
 struct SessionRecord;
 
 class RunHost
@@ -39,3 +41,5 @@ public:
     // The answer entry box: shown empty with the focus, or hidden.
     virtual void showEntry(bool shown) = 0;
 };
+
+} // namespace drill

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+namespace drill {
+
 SeededRandom::SeededRandom(quint64 seed)
     : m_engine(seed)
 {
@@ -71,3 +73,5 @@ QList<int> build(QChar type, int itemCount, RandomSource &random)
 }
 
 } // namespace RunOrder
+
+} // namespace drill

@@ -7,6 +7,8 @@
 
 #include <random>
 
+namespace drill {
+
 // Uniform numbers in [0, 1).
 class RandomSource
 {
@@ -52,3 +54,5 @@ QList<int> plainShuffle(int count, RandomSource &random);
 QList<int> build(QChar type, int itemCount, RandomSource &random);
 
 } // namespace RunOrder
+
+} // namespace drill

@@ -2,6 +2,8 @@
 
 #include "trainer/engine/optiontable.h"
 
+namespace drill {
+
 RunSettings RunSettings::fromOptions(const OptionTable &table, int activity, int listNumber)
 {
     RunSettings s;
@@ -36,3 +38,5 @@ std::array<quint8, 7> RunSettings::summary() const
     return {number(flashSpeed), number(pauseSpeed), randomize ? kYes : kNo, repeatCode,
             answers, speakCode(speak), kNothing};
 }
+
+} // namespace drill

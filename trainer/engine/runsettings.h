@@ -7,6 +7,8 @@
 
 #include <array>
 
+namespace drill {
+
 class OptionTable;
 
 struct RunSettings
@@ -36,3 +38,5 @@ struct RunList
     QStringList items;   // the items the list keeps
     bool audio = false;  // the list's recordings are installed
 };
+
+} // namespace drill

@@ -2,6 +2,8 @@
 
 #include "trainer/engine/flashrun.h"
 
+namespace drill {
+
 RunTimer::RunTimer(FlashRun &run, QObject *parent)
     : QObject(parent)
     , m_run(run)
@@ -33,3 +35,5 @@ void RunTimer::rearm()
     m_armedFor = due;
     m_due.start(int(qMin<qint64>(ms, 3600 * 1000)));
 }
+
+} // namespace drill

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QTimer>
 
+namespace drill {
+
 class FlashRun;
 
 class RunTimer : public QObject
@@ -25,3 +27,5 @@ private:
     QTimer m_due;
     qint64 m_armedFor = -1; // the due time the one-shot timer is set for
 };
+
+} // namespace drill

@@ -2,6 +2,8 @@
 
 #include "trainer/engine/optiontable.h"
 
+namespace drill {
+
 namespace {
 
 constexpr char kStepHeading[] = "Vavera Duzivod Step ";
@@ -167,3 +169,5 @@ StepPage page(int step, int activity, QChar listType, bool audio, int spellingSp
 }
 
 } // namespace StepTexts
+
+} // namespace drill

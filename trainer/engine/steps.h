@@ -5,6 +5,8 @@
 #include <QChar>
 #include <QString>
 
+namespace drill {
+
 class OptionTable;
 
 class StepMachine
@@ -70,3 +72,5 @@ inline constexpr char kPreviousTip[] = "Go to the previous step.";
 // `spellingSpeak` is option 10; `audio` whether the list's recordings are installed.
 StepPage page(int step, int activity, QChar listType, bool audio, int spellingSpeak);
 } // namespace StepTexts
+
+} // namespace drill

@@ -4,6 +4,8 @@
 // it is cleared. The main window's display widget implements it; tests record the calls.
 #include <QString>
 
+namespace drill {
+
 class Surface
 {
 public:
@@ -25,3 +27,5 @@ public:
     // Clears the exercise field and draws the red frame around the flash area.
     virtual void drawExerciseFrame() = 0;
 };
+
+} // namespace drill

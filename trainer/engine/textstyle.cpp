@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace drill {
+
 namespace TextStyles {
 
 int largeScreenPoints(int points)
@@ -158,3 +160,5 @@ FittedItem fitItem(const QString &text, const std::function<int(const QString &,
             return {text, code};
     return {QString::fromLatin1(kTooLongText), 1};
 }
+
+} // namespace drill

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace drill {
+
 namespace Faces {
 // Faces as the styles name them; the program maps them onto installed fonts at start-up.
 inline constexpr char kSans[] = "MS Sans Serif";
@@ -64,3 +66,5 @@ inline constexpr int kFitWidth = 275;
 // The first of the codes 5, 15, 4, 1 in which the item is at most 275 units wide; an item
 // too wide even in code 1 is replaced by "<<< Too long to display >>>" in code 1.
 FittedItem fitItem(const QString &text, const std::function<int(const QString &, int)> &textWidth);
+
+} // namespace drill

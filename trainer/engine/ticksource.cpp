@@ -1,5 +1,7 @@
 #include "trainer/engine/ticksource.h"
 
+namespace drill {
+
 TickSource::TickSource(Waiter &waiter, QObject *parent)
     : QObject(parent)
     , m_waiter(waiter)
@@ -40,3 +42,5 @@ void TickSource::fire()
     if (m_waiting == 0)
         emit tick();
 }
+
+} // namespace drill

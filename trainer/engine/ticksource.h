@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QTimer>
 
+namespace drill {
+
 class TickSource : public QObject
 {
     Q_OBJECT
@@ -39,3 +41,5 @@ private:
     QTimer m_timer;
     int m_waiting = 0;
 };
+
+} // namespace drill

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace drill {
+
 class VirtualWaiter : public Waiter
 {
 public:
@@ -35,3 +37,5 @@ private:
     qint64 m_now = 0;
     bool m_cancelled = false;
 };
+
+} // namespace drill

@@ -4,6 +4,8 @@
 // virtual clock whose waits return at once after advancing time.
 #include <QtGlobal>
 
+namespace drill {
+
 class Waiter
 {
 public:
@@ -17,3 +19,5 @@ public:
     // Ends the wait in progress, if any.
     virtual void cancel() = 0;
 };
+
+} // namespace drill

@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+namespace drill {
+
 namespace {
 
 // Leading digits of a text, as a number; text that is no number gives 0.
@@ -185,3 +187,5 @@ QString CurrentList::captionFor(int number, const QString &title, const QStringL
         name = items.mid(0, 3).join(QStringLiteral(", ")) + (items.size() > 3 ? QStringLiteral(" ...") : QString());
     return QString::number(number) + QStringLiteral(". ") + name;
 }
+
+} // namespace drill

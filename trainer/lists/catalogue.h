@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace drill {
+
 // One entry of the group drop-down.
 struct GroupChoice
 {
@@ -110,3 +112,5 @@ struct CurrentList
     // number + ". " + " < EMPTY LIST >", the title, or up to three items (" ..." after more).
     static QString captionFor(int number, const QString &title, const QStringList &items);
 };
+
+} // namespace drill

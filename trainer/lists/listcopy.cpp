@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QStringList>
 
+namespace drill {
+
 ListCopier::ListCopier(const QString &workFolder) : m_workFolder(workFolder) {}
 
 QString ListCopier::workFilePath() const
@@ -129,3 +131,5 @@ ListCopier::Result ListCopier::copy(const StorageSettings &storage, const QStrin
         + QStringLiteral(" for ") + name.name + QLatin1Char('.');
     return result;
 }
+
+} // namespace drill

@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+namespace drill {
+
 class ListCopier
 {
 public:
@@ -58,3 +60,5 @@ public:
 private:
     QString m_workFolder;
 };
+
+} // namespace drill

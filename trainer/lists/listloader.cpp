@@ -6,6 +6,8 @@
 #include "trainer/engine/listspeaker.h"
 #include "trainer/engine/optionsfile.h"
 
+namespace drill {
+
 ListLoader::ListLoader(GroupCatalogue &catalogue, ListAudio &audio, OptionTable &options)
     : m_catalogue(catalogue), m_audio(audio), m_options(options)
 {
@@ -75,3 +77,5 @@ Outcome ListLoader::load(CurrentList &current, bool running)
     }
     return outcome;
 }
+
+} // namespace drill

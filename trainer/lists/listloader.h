@@ -5,6 +5,8 @@
 #include "common/outcome.h"
 #include "trainer/lists/catalogue.h"
 
+namespace drill {
+
 class ListAudio;
 class ListSpeaker;
 class OptionTable;
@@ -47,3 +49,5 @@ private:
     QString m_studentFolder;
     QString m_wordsFolder;
 };
+
+} // namespace drill

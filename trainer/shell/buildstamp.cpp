@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+namespace drill {
+
 namespace BuildStamp {
 
 QString stampText(const QString &build)
@@ -50,3 +52,5 @@ Result run(const QString &programFolder)
 }
 
 } // namespace BuildStamp
+
+} // namespace drill

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace drill {
+
 namespace BuildStamp {
 
 inline constexpr char kHelpPage[] = "DrilloIndex.htm";
@@ -23,3 +25,5 @@ enum class Result { AlreadyDone, Stamped, Failed };
 Result run(const QString &programFolder);
 
 } // namespace BuildStamp
+
+} // namespace drill

@@ -1,5 +1,7 @@
 #include "trainer/shell/commandline.h"
 
+namespace drill {
+
 namespace CommandLine {
 
 QString fromArguments(const QStringList &arguments)
@@ -31,3 +33,5 @@ QString readTag(const QString &line, const QString &name)
 }
 
 } // namespace CommandLine
+
+} // namespace drill

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace drill {
+
 namespace CommandLine {
 
 inline constexpr char kDevelopmentWord[] = "NODELAY";
@@ -22,3 +24,5 @@ bool selectsDevelopmentFolders(const QString &line);
 QString readTag(const QString &line, const QString &name);
 
 } // namespace CommandLine
+
+} // namespace drill

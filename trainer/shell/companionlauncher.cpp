@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+namespace drill {
+
 namespace Companion {
 
 QString recordsProgram(const QString &programFolder)
@@ -43,3 +45,5 @@ QString start(const QString &program)
 }
 
 } // namespace Companion
+
+} // namespace drill

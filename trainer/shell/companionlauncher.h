@@ -3,6 +3,8 @@
 // as separate processes and carries on at once.
 #include <QString>
 
+namespace drill {
+
 namespace Companion {
 
 inline constexpr char kStartFailed[] = "Could not start the application because: ";
@@ -16,3 +18,5 @@ QString editorProgram(const QString &programFolder);
 QString start(const QString &program);
 
 } // namespace Companion
+
+} // namespace drill

@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+namespace drill {
+
 QPoint placeDialog(QSize screen, QSize dialog)
 {
     int top = static_cast<int>(0.85 * screen.height() / 2 - dialog.height() / 2.0);
@@ -231,3 +233,5 @@ Prompter::TextAnswer DialogPrompter::askForText(const QString &prompt, const QSt
     const InputDialog::Answer answer = m_input->askForText(prompt, title, defaultText);
     return {answer.accepted, answer.text};
 }
+
+} // namespace drill

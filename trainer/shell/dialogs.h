@@ -11,6 +11,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace drill {
+
 // Top left corner of a dialog: centred across, and a little above the middle of the screen.
 QPoint placeDialog(QSize screen, QSize dialog);
 
@@ -88,3 +90,5 @@ private:
     QPointer<AreYouSureDialog> m_areYouSure;
     QPointer<InputDialog> m_input;
 };
+
+} // namespace drill

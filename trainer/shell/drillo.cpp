@@ -29,6 +29,8 @@
 #include <timeapi.h>
 #endif
 
+namespace drill {
+
 namespace {
 // The 1 ms resolution of the system timer: only Windows needs to be asked for it.
 bool raiseTimerResolution()
@@ -218,3 +220,5 @@ void Drillo::shutDown()
     m_window->hide();
     QCoreApplication::exit(0);
 }
+
+} // namespace drill

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+namespace drill {
+
 class MainWindow;
 class ReportAndCopy;
 class Prompter;
@@ -91,3 +93,5 @@ private:
     FlashFont m_font;
     bool m_timerResolution = false;
 };
+
+} // namespace drill

@@ -1,5 +1,7 @@
 #include "trainer/shell/errorreporter.h"
 
+namespace drill {
+
 ErrorReporter::ErrorReporter(Actions actions)
     : m_actions(std::move(actions))
 {
@@ -62,3 +64,5 @@ void ErrorReporter::report(const QString &text, const QString &systemError)
     if (next)
         next();
 }
+
+} // namespace drill

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace drill {
+
 class ErrorReporter : public ErrorSink
 {
 public:
@@ -40,3 +42,5 @@ private:
     Actions m_actions;
     QString m_lastText;
 };
+
+} // namespace drill

@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+namespace drill {
+
 namespace {
 // The answer box in drawing units: left, top, width, height.
 constexpr double kEntryLeft = 23;
@@ -180,3 +182,5 @@ bool ExerciseController::eventFilter(QObject *watched, QEvent *event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace drill

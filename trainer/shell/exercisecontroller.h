@@ -12,9 +12,12 @@
 
 #include <functional>
 
+class QLineEdit;
+
+namespace drill {
+
 class ErrorSink;
 class MainWindow;
-class QLineEdit;
 class TickSource;
 class Waiter;
 struct Session;
@@ -70,3 +73,5 @@ private:
     FlashRun m_run;
     RunTimer m_timer;
 };
+
+} // namespace drill

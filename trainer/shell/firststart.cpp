@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+namespace drill {
+
 FirstStartMarker::FirstStartMarker(const QString &folder)
 {
     const QString base = folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) : folder;
@@ -23,3 +25,5 @@ bool FirstStartMarker::record() const
         return false;
     return WholeFile::replace(m_path, QByteArray()).ok;
 }
+
+} // namespace drill

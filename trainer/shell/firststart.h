@@ -3,6 +3,8 @@
 // the very first start. The marker is an empty file in the user's data folder.
 #include <QString>
 
+namespace drill {
+
 class FirstStartMarker
 {
 public:
@@ -19,3 +21,5 @@ public:
 private:
     QString m_path;
 };
+
+} // namespace drill

@@ -7,6 +7,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+namespace drill {
+
 bool FlashFont::registerFont(const QString &programFolder, const QString &baseName)
 {
     const QString file = PathNames::resolve(programFolder, baseName + QStringLiteral(".TTF"));
@@ -43,3 +45,5 @@ void FlashFont::substituteSystemFaces()
             QFont::insertSubstitutions(QString::fromLatin1(face), sans);
     }
 }
+
+} // namespace drill

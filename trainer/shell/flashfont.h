@@ -5,6 +5,8 @@
 // sans-serif fonts.
 #include <QString>
 
+namespace drill {
+
 class FlashFont
 {
 public:
@@ -26,3 +28,5 @@ private:
     int m_id = -1;
     QString m_family;
 };
+
+} // namespace drill

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+namespace drill {
+
 namespace {
 
 // The digit of the main keyboard's digit row that the key sits on, -1 for any other key,
@@ -40,3 +42,5 @@ int routingKey(const QKeyEvent &event)
 }
 
 } // namespace KeyCodes
+
+} // namespace drill

@@ -6,6 +6,8 @@
 // as it is, so a text box still receives what was typed.
 class QKeyEvent;
 
+namespace drill {
+
 namespace KeyCodes {
 
 // Qt::Key_0 to Qt::Key_9 for a key of the main keyboard's digit row, Qt::Key_A to
@@ -14,3 +16,5 @@ namespace KeyCodes {
 int routingKey(const QKeyEvent &event);
 
 } // namespace KeyCodes
+
+} // namespace drill

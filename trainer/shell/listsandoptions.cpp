@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+namespace drill {
+
 namespace {
 // The flash measure of the editor: the plain text style, the last the flash falls back to,
 // so that every item the editor accepts can be shown.
@@ -195,3 +197,5 @@ void ListsAndOptions::attach(ReportAndCopy &reportAndCopy)
     m_lists->setOutlets(std::move(o));
     m_activity->panels().setChangeGate([&reportAndCopy] { return reportAndCopy.optionChangeAllowed(); });
 }
+
+} // namespace drill

@@ -17,6 +17,8 @@
 #include <memory>
 #include <optional>
 
+namespace drill {
+
 class ErrorSink;
 class MainWindow;
 class ReportAndCopy;
@@ -59,3 +61,5 @@ private:
     ActivityPage *m_activity = nullptr;
     ListPages *m_lists = nullptr;
 };
+
+} // namespace drill

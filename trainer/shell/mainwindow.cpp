@@ -25,6 +25,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+namespace drill {
+
 namespace {
 // Shift, Ctrl, Alt and the like pressed on their own.
 bool isModifierOnly(int key)
@@ -741,3 +743,5 @@ void MainWindow::continuePressed()
     else
         signIn();
 }
+
+} // namespace drill

@@ -12,10 +12,6 @@
 #include <QRectF>
 #include <QWidget>
 
-class ErrorSink;
-class Outcome;
-class FlashDisplay;
-class Prompter;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -24,6 +20,13 @@ class QScrollBar;
 class QStatusBar;
 class QFrame;
 class QKeyEvent;
+
+namespace drill {
+
+class ErrorSink;
+class Outcome;
+class FlashDisplay;
+class Prompter;
 struct Session;
 class TickSource;
 
@@ -176,3 +179,5 @@ private:
     int m_rowBeforePress = -1;
     bool m_passwordBoxPlaced = false;
 };
+
+} // namespace drill

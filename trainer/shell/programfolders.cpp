@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+namespace drill {
+
 QString ProgramFolders::developmentRoot()
 {
 #ifdef Q_OS_WIN
@@ -28,3 +30,5 @@ ProgramFolders ProgramFolders::of(const QString &programFolder, const QString &a
     }
     return f;
 }
+
+} // namespace drill

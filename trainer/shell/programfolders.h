@@ -4,6 +4,8 @@
 // word lists) and the audio folder of the installation. Stored folders end with a separator.
 #include <QString>
 
+namespace drill {
+
 struct ProgramFolders
 {
     QString program; // no trailing separator
@@ -20,3 +22,5 @@ struct ProgramFolders
     // "ZAZEDEZEZURID/Drillo" in the user's home elsewhere.
     static QString developmentRoot();
 };
+
+} // namespace drill

@@ -6,6 +6,8 @@
 
 class QWidget;
 
+namespace drill {
+
 class Prompter
 {
 public:
@@ -34,3 +36,5 @@ public:
 };
 
 inline constexpr char kAttentionTitle[] = "Attention";
+
+} // namespace drill

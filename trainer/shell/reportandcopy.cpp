@@ -10,6 +10,8 @@
 
 #include <QWidget>
 
+namespace drill {
+
 namespace {
 constexpr QSizeF kReportPanelUnits(218, 186);
 constexpr double kReportPanelTop = 4;
@@ -106,3 +108,5 @@ void ReportAndCopy::copyButton(const QList<CopyPage::Entry> &listMenu)
     m_window.placePanels();
     m_copy->panel()->show();
 }
+
+} // namespace drill

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QString>
 
+namespace drill {
+
 class ErrorSink;
 class MainWindow;
 class Outcome;
@@ -51,3 +53,5 @@ private:
     ReportPage *m_report = nullptr;
     CopyPage *m_copy = nullptr;
 };
+
+} // namespace drill

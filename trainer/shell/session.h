@@ -12,6 +12,8 @@
 
 #include <QString>
 
+namespace drill {
+
 struct Session
 {
     ProgramFolders folders;
@@ -44,3 +46,5 @@ struct Session
 
     bool diskStorage() const { return storage.type == StoreType::Floppy; }
 };
+
+} // namespace drill

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace drill {
+
 struct Session;
 
 struct ShellHooks
@@ -41,3 +43,5 @@ struct ShellHooks
     // (group entry 1 is then selected by the list page).
     std::function<bool(Session &)> loadCurrentList;
 };
+
+} // namespace drill

@@ -17,6 +17,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+namespace drill {
+
 namespace {
 constexpr int kGreetingWaitMs = 1000;
 constexpr double kGreetingRow = 100;
@@ -150,3 +152,5 @@ void MainWindow::startCompanion(const QString &program)
     if (!failure.isEmpty())
         prompter().warn(QString::fromLatin1(kAttentionTitle), QString::fromLatin1(Companion::kStartFailed) + failure);
 }
+
+} // namespace drill

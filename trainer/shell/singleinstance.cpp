@@ -5,6 +5,8 @@
 #include <QLocalSocket>
 #include <QStandardPaths>
 
+namespace drill {
+
 namespace {
 constexpr char kRaise[] = "RAISE\n";
 constexpr int kConnectMs = 1000;
@@ -64,3 +66,5 @@ bool SingleInstance::claim()
     m_server->listen(m_key);
     return true;
 }
+
+} // namespace drill

@@ -9,6 +9,8 @@
 
 class QLocalServer;
 
+namespace drill {
+
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -33,3 +35,5 @@ private:
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer *m_server = nullptr;
 };
+
+} // namespace drill

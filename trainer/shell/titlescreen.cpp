@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace drill {
+
 namespace TitleScreen {
 
 namespace {
@@ -179,3 +181,5 @@ void draw(FlashDisplay &display, const TitleInput &input)
 }
 
 } // namespace TitleScreen
+
+} // namespace drill

@@ -11,6 +11,8 @@
 
 #include <functional>
 
+namespace drill {
+
 class FlashDisplay;
 class Palette;
 
@@ -72,3 +74,5 @@ QList<PlacedText> foreground(const TitleInput &input, const Palette &palette, co
 void draw(FlashDisplay &display, const TitleInput &input);
 
 } // namespace TitleScreen
+
+} // namespace drill

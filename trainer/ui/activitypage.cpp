@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace drill {
+
 namespace {
 
 // A clickable label: the step labels act like their arrows.
@@ -164,3 +166,5 @@ void ActivityPage::refreshPanels()
 bool ActivityPage::nextShowing() const { return !m_next->isHidden(); }
 
 bool ActivityPage::previousShowing() const { return !m_previous->isHidden(); }
+
+} // namespace drill

@@ -9,9 +9,12 @@
 
 #include <functional>
 
-class OptionTable;
 class QLabel;
 class QWidget;
+
+namespace drill {
+
+class OptionTable;
 
 class ActivityPage : public QObject
 {
@@ -76,3 +79,5 @@ private:
     QWidget *m_previous = nullptr;
     QLabel *m_nextLabel = nullptr;
 };
+
+} // namespace drill

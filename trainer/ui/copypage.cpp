@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+namespace drill {
+
 namespace {
 constexpr int kListRole = Qt::UserRole;
 }
@@ -140,3 +142,5 @@ bool CopyPage::eventFilter(QObject *watched, QEvent *event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace drill

@@ -18,6 +18,8 @@ class QListWidgetItem;
 class QPushButton;
 class QWidget;
 
+namespace drill {
+
 class CopyPage : public QObject
 {
     Q_OBJECT
@@ -79,3 +81,5 @@ private:
     StorageSettings m_storage;
     std::unique_ptr<ListCopier> m_copier;
 };
+
+} // namespace drill

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace drill {
+
 namespace {
 // The back buffer is measured at 96 dots per inch, so point sizes give the same pixel
 // sizes on every platform and in headless tests.
@@ -248,3 +250,5 @@ void FlashDisplay::fitBuffer() const
     m_buffer = resized;
     m_baselines.clear();
 }
+
+} // namespace drill

@@ -14,6 +14,8 @@
 
 #include <map>
 
+namespace drill {
+
 class FlashDisplay : public QWidget, public Surface
 {
     Q_OBJECT
@@ -95,3 +97,5 @@ private:
     mutable std::map<int, int> m_baselines;
     QPointer<QWidget> m_sideBar;
 };
+
+} // namespace drill

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace drill {
+
 namespace {
 
 constexpr char kEditInstructions[] =
@@ -238,7 +240,7 @@ void ListPages::buildListMenu(int n)
     m_lists->clear();
     m_pairedNote->hide();
     const int group = m_catalogue.selectedGroup();
-    m_menu = ::buildListMenu(qMax(0, group), m_loader.studentFolder(), m_loader.wordsFolder());
+    m_menu = drill::buildListMenu(qMax(0, group), m_loader.studentFolder(), m_loader.wordsFolder());
     if (!m_menu.ok) {
         if (m_out.message)
             m_out.message(Icon::Stop, QLatin1String(WordList::kLoadingListsFailed) + m_menu.errorText + QLatin1Char(')'));
@@ -435,3 +437,5 @@ void ListPages::clearList()
     buildListMenu(n);
     m_current.number = selectedListNumber();
 }
+
+} // namespace drill

@@ -12,16 +12,19 @@
 
 #include <functional>
 
-class ListAudio;
-class ListEditorPanel;
-class OptionTable;
-class OptionsFile;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QWidget;
+
+namespace drill {
+
+class ListAudio;
+class ListEditorPanel;
+class OptionTable;
+class OptionsFile;
 
 class ListPages : public QObject
 {
@@ -144,3 +147,5 @@ private:
     QFrame *m_listNumberFrame = nullptr;
     QComboBox *m_listNumbers = nullptr;
 };
+
+} // namespace drill

@@ -14,6 +14,8 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+namespace drill {
+
 namespace {
 
 constexpr char kRandomizeTip[] = "Scramble the order of the items flashed.";
@@ -376,3 +378,5 @@ bool OptionPanels::eventFilter(QObject *watched, QEvent *event)
         emit listRequested();
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace drill

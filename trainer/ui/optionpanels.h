@@ -9,12 +9,15 @@
 
 #include <functional>
 
-class OptionTable;
 class QAbstractButton;
 class QLabel;
 class QRadioButton;
 class QSlider;
 class QWidget;
+
+namespace drill {
+
+class OptionTable;
 
 class OptionPanels : public QObject
 {
@@ -100,3 +103,5 @@ private:
     std::function<bool()> m_gate;
     std::function<void(const QString &)> m_message;
 };
+
+} // namespace drill

@@ -14,6 +14,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+namespace drill {
+
 namespace {
 
 constexpr int kPointRows = 2;
@@ -174,3 +176,5 @@ void ReportPage::forward()
     const int next = topRow() + visibleRows();
     setTopRow(next <= rows ? next : rows);
 }
+
+} // namespace drill

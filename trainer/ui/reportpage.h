@@ -14,6 +14,8 @@ class QPushButton;
 class QTableView;
 class QTableWidget;
 class QWidget;
+namespace drill {
+
 class ReportTableModel;
 
 class ReportPage : public QObject
@@ -59,3 +61,5 @@ private:
     QPushButton *m_forward = nullptr;
     QChar m_dateSeparator;
 };
+
+} // namespace drill
