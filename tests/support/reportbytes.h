@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QList>
 
+#include <array>
+
 namespace ReportBytes {
 
 inline QByteArray header(const QByteArray &name = "Pat Smith")
@@ -21,7 +23,7 @@ struct Fields
     int scoreTotal = 20;
     int pointTenths = 20;
     int seconds = 125;
-    QList<int> options{6, 5, 255, 2, 246, 245, 241};
+    std::array<int, 7> options{6, 5, 255, 2, 246, 245, 241};
 };
 
 inline QByteArray record(const Fields &f)
