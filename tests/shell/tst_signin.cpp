@@ -54,8 +54,6 @@ private slots:
     void passwordShowsAsStars();
     void diskStorage_data();
     void diskStorage();
-    void greeting_data();
-    void greeting();
     void welcomePanelOnFirstStartOnly();
     void nextStudent_data();
     void nextStudent();
@@ -169,20 +167,6 @@ void TestSignIn::diskStorage()
         QCOMPARE(f.prompter.warnings, QStringList{"Not a Student Disk."});
         QVERIFY(child(d, "cmdNext")->isVisible());
     }
-}
-
-void TestSignIn::greeting_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("greeting");
-    QTest::addRow("student") << "Ann" << "Welcome, Ann.";
-    QTest::addRow("saving off") << "NOSAVE" << "< Saving OFF >";
-}
-
-void TestSignIn::greeting()
-{
-    QFETCH(QString, name);
-    QTEST(greetingText(name), "greeting");
 }
 
 void TestSignIn::welcomePanelOnFirstStartOnly()

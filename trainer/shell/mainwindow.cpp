@@ -1,6 +1,5 @@
 #include "trainer/shell/mainwindow.h"
 
-#include "common/pathnames.h"
 #include "trainer/engine/errorsink.h"
 #include "trainer/ui/flashdisplay.h"
 #include "trainer/engine/ticksource.h"
@@ -508,8 +507,7 @@ void MainWindow::exitProgram()
 
 void MainWindow::instructions()
 {
-    const QString page = PathNames::resolve(m_session.folders.program, text(ShellTexts::kHelpPage));
-    const QString error = DocumentOpener(m_documents, this).open(page);
+    const QString error = DocumentOpener(m_documents, this).open(m_session.folders.helpPage());
     if (!error.isEmpty())
         prompter().warn(text(kAttentionTitle), text(ShellTexts::kHelpFailed) + error);
 }
@@ -692,12 +690,6 @@ bool MainWindow::routeKey(QKeyEvent *event)
 }
 
 // ---- sign-in ----
-
-void MainWindow::reportError(const QString &errorText)
-{
-    if (m_errors)
-        m_errors->report(errorText);
-}
 
 void MainWindow::signInPrompt()
 {

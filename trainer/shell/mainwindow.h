@@ -35,22 +35,10 @@ inline constexpr char kProductTitle[] = "Vantor Spellorin";
 inline constexpr char kReadyForNext[] = "Ready for next student";
 inline constexpr char kEnterPassword[] = "Enter Student Password";
 inline constexpr char kInsertDisk[] = "Insert Student Disk";
-inline constexpr char kNoPassword[] = "#No password was entered - try again.";
-inline constexpr char kPasswordRefused[] = "#Password not accepted.";
-inline constexpr char kNotStudentDisk[] = "#Not a Student Disk.";
-inline constexpr char kProblemReadingDisk[] = "#Problem reading disk.";
-inline constexpr char kWelcome[] = "Welcome, ";
-inline constexpr char kSavingOff[] = "< Saving OFF >";
-inline constexpr char kNoSaveStudent[] = "NOSAVE";
 inline constexpr char kConfirmExit[] = "Are you sure you want to exit the program?";
 inline constexpr char kConfirmEndSession[] = "Are you sure you want to end your session?";
 inline constexpr char kHelpFailed[] = "Could not display Help: ";
-inline constexpr char kHelpPage[] = "DrilloIndex.htm";
 } // namespace ShellTexts
-
-// The greeting after sign-in: "Welcome, " + name + ".", or "< Saving OFF >" for the
-// student "NOSAVE".
-QString greetingText(const QString &studentName);
 
 // Left edge, in units, of a work panel `panelWidth` units wide: centred in the area right
 // of a tool bar `toolbarWidth` units wide, but at least 10 units clear of it.
@@ -134,7 +122,6 @@ private:
     double toolbarUnits() const;
     QPoint confirmPoint(const QWidget *button) const;
     void focusSlider(int reciteIndex, int spellingIndex);
-    void reportError(const QString &text);
     void greetAndOpenSession();
     void reportOutcome(const Outcome &outcome);
     void startCompanion(const QString &program);

@@ -1,6 +1,7 @@
 #include "trainer/shell/programfolders.h"
 
 #include "common/pathnames.h"
+#include "trainer/shell/buildstamp.h"
 
 #include <QDir>
 
@@ -29,6 +30,11 @@ ProgramFolders ProgramFolders::of(const QString &programFolder, const QString &a
         f.words = PathNames::withSeparator(PathNames::resolve(f.program, QStringLiteral("WORDS")));
     }
     return f;
+}
+
+QString ProgramFolders::helpPage() const
+{
+    return PathNames::resolve(program, QString::fromLatin1(BuildStamp::kHelpPage));
 }
 
 } // namespace drill

@@ -18,6 +18,9 @@ struct ProgramFolders
     // development tree.
     static ProgramFolders of(const QString &programFolder, const QString &audioFolder, bool development);
 
+    // The help index page in the program folder, found without regard to letter case.
+    QString helpPage() const;
+
     // The development tree: "I:\ZAZEDEZEZURID\Drillo\" on Windows, the folder
     // "ZAZEDEZEZURID/Drillo" in the user's home elsewhere.
     static QString developmentRoot();
