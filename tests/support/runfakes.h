@@ -27,6 +27,7 @@ public:
         QString text;
         double row;
         int code;
+        double x = 0; // where drawText starts
     };
 
     explicit RecordingSurface(const Waiter &clock) : m_clock(clock) {}
@@ -37,7 +38,10 @@ public:
         const int perChar = code == 5 ? 20 : code == 15 ? 15 : code == 4 ? 10 : 6;
         return int(text.size()) * perChar;
     }
-    void drawText(double, double row, const QString &text, int code) override { log(QStringLiteral("text"), text, row, code); }
+    void drawText(double x, double row, const QString &text, int code) override
+    {
+        log(QStringLiteral("text"), text, row, code, x);
+    }
     void showCentred(const QString &text, double row, int code) override { log(QStringLiteral("centred"), text, row, code); }
     void clearArea(int colourCode, int area) override { log(QStringLiteral("area"), QString::number(area), area, colourCode); }
     void fillRect(double left, double top, double right, double bottom, int colour) override
@@ -73,9 +77,9 @@ public:
     QList<Call> calls;
 
 private:
-    void log(const QString &what, const QString &text, double row, int code)
+    void log(const QString &what, const QString &text, double row, int code, double x = 0)
     {
-        calls.append(Call{m_clock.now(), what, text, row, code});
+        calls.append(Call{m_clock.now(), what, text, row, code, x});
     }
     QList<qint64> timesOf(const QString &what, double row) const
     {

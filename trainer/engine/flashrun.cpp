@@ -6,8 +6,6 @@
 #include "trainer/engine/resulttexts.h"
 #include "trainer/engine/runhost.h"
 #include "trainer/engine/runorder.h"
-#include "trainer/engine/surface.h"
-#include "trainer/engine/textstyle.h"
 #include "trainer/engine/waiter.h"
 
 namespace drill {
@@ -27,16 +25,6 @@ constexpr char kSpaces[] = "Spaces must be typed correctly.";
 constexpr char kTryAgain[] = "Try again.";
 constexpr char kRetryOrNext[] = "Press A to try again or press the space bar for next word.";
 
-constexpr int kBackground = 0;  // palette index of cleared areas
-constexpr int kResultPanel = 2; // palette index of the result panel
-constexpr int kClearColour = 0; // colour code that fills an area with the background
-constexpr int kFlashArea = 4;
-constexpr int kPromptLine = 5;
-constexpr int kPromptCode = 3;
-constexpr int kResultCode = 1;
-constexpr int kRetryCode = 13;
-constexpr int kItemRow = 108;
-constexpr int kPromptRow = 180;
 constexpr int kRetryTicks = 20;
 
 constexpr QChar kMissed = u'*';
@@ -45,7 +33,7 @@ constexpr QChar kNotMissed = u' ';
 } // namespace
 
 FlashRun::FlashRun(Surface &surface, Waiter &waiter, RunHost &host, RandomSource &random)
-    : m_surface(surface)
+    : m_screen(surface)
     , m_waiter(waiter)
     , m_host(host)
     , m_random(random)
@@ -89,7 +77,7 @@ void FlashRun::start()
         return;
     }
     m_list = *list;
-    m_surface.drawExerciseFrame();
+    m_screen.drawFrame();
 
     m_n = RunOrder::itemsPerPass(int(m_list.items.size()), m_testMode);
     if (m_n == 0) {
@@ -123,7 +111,7 @@ void FlashRun::stop()
     m_entryMode = false;
     m_resultState = 0;
     m_waiter.cancel();
-    m_surface.repaintBackground();
+    m_screen.clearAll();
     m_host.showEntry(false);
     m_host.showRunPage(false);
     m_review = false;
@@ -266,11 +254,7 @@ void FlashRun::chooseItem()
     const QStringList &items = m_list.items;
     m_soundNumber = shown;
     m_expected = items.value(expected);
-    const FittedItem fitted = fitItem(items.value(shown), [this](const QString &text, int code) {
-        return m_surface.textWidth(text, code);
-    });
-    m_shown = fitted.text;
-    m_shownCode = fitted.code;
+    m_shown = m_screen.fit(items.value(shown));
 }
 
 // The miss map marks the item (in TEST mode the pair) shown at the current place, so that
@@ -284,11 +268,6 @@ int FlashRun::missedUnit() const
     return qBound(0, m_order.value(m_position, m_position), m_n - 1);
 }
 
-void FlashRun::drawItem()
-{
-    m_surface.showCentred(m_shown, kItemRow, m_shownCode);
-}
-
 void FlashRun::armWrittenWait()
 {
     m_keyWait = KeyWait::WrittenAnswer;
@@ -297,8 +276,7 @@ void FlashRun::armWrittenWait()
 void FlashRun::pressAnyKey()
 {
     m_ticking = false;
-    m_surface.clearArea(kClearColour, kPromptLine);
-    m_surface.showCentred(QString::fromLatin1(kPressAnyKeyToContinue), 190, kPromptCode);
+    m_screen.askForKey(QString::fromLatin1(kPressAnyKeyToContinue));
     m_keyWait = KeyWait::Continue;
 }
 
@@ -308,15 +286,9 @@ void FlashRun::showItem()
     m_host.playSignal();
     if (!m_typed) {
         armWrittenWait();
-        m_surface.showCentred(QString::fromLatin1(kRepeatWord), 170, kPromptCode);
-        m_surface.showCentred(QString::fromLatin1(kNextWord), 180, kPromptCode);
+        m_screen.showKeyHelp(QString::fromLatin1(kRepeatWord), QString::fromLatin1(kNextWord));
     }
-    m_surface.fillRect(155, 142, 174, 152, kBackground);
-    if (!m_review)
-        m_surface.fillRect(140, 30, 180, 39, kBackground);
-    m_surface.drawText(155, 150, QString::number(m_position + 1), kPromptCode);
-    if (m_review)
-        m_surface.showCentred(QString::fromLatin1(kReview), 40, kResultCode);
+    m_screen.showPlace(m_position + 1, m_review ? QString::fromLatin1(kReview) : QString());
     chooseItem();
 
     if (!timedWait(500, step))
@@ -332,7 +304,7 @@ void FlashRun::showItem()
 
 void FlashRun::afterFlashSpelling()
 {
-    m_surface.clearArea(kClearColour, kFlashArea);
+    m_screen.clearItem();
     const quint64 step = m_step;
     if (m_list.audio && m_settings.speak > 0 && !playRecording(!m_typed, step))
         return;
@@ -354,7 +326,7 @@ void FlashRun::afterFlashSpelling()
 // Draws the chosen item and counts its flash time; a flash time of 0 waits for a key.
 void FlashRun::showForFlashTime()
 {
-    drawItem();
+    m_screen.showItem(m_shown);
     setCountdown(m_flashTicks);
     if (m_flashTicks == 0)
         pressAnyKey();
@@ -376,7 +348,7 @@ void FlashRun::flash()
 
 void FlashRun::afterFlashRecite()
 {
-    m_surface.clearArea(kClearColour, kFlashArea);
+    m_screen.clearItem();
     const quint64 step = m_step;
     if (m_list.audio && m_settings.speak > 0 && !playRecording(true, step))
         return;
@@ -453,27 +425,23 @@ bool FlashRun::showResults()
 {
     const int stillMissed = int(m_missMap.count(kMissed));
     m_resultState = !m_scored ? 0 : m_review ? 2 : 1;
-    m_surface.fillRect(4, 16, 315, 195, kBackground);
+    m_screen.clearField();
     const int seconds = m_review ? -1 : int((m_waiter.now() - m_startMs) / 1000);
 
     if (m_resultState > 0) {
-        const auto show = [this](const QString &text, int row) { m_surface.showCentred(text, row, kResultCode); };
+        const QString pressAnyKey = QString::fromLatin1(ResultTexts::kPressAnyKey);
         if (!m_review) {
-            m_surface.fillRect(25, 70, 294, 129, kResultPanel);
-            if (stillMissed > 0) {
-                show(QString::fromLatin1(ResultTexts::kTryForMastery), 83);
-                show(QString::fromLatin1(ResultTexts::kPressToReview), 117);
-            } else {
-                show(QString::fromLatin1(ResultTexts::kExcellent), 83);
-                show(QString::fromLatin1(ResultTexts::kPressAnyKey), 117);
+            // A first pass without a miss has nothing to review: its result ends the run.
+            if (stillMissed == 0)
                 m_resultState = 2;
-            }
-            show(ResultTexts::correctLine(m_correct), 100);
+            m_screen.showPassResult(QString::fromLatin1(stillMissed > 0 ? ResultTexts::kTryForMastery
+                                                                        : ResultTexts::kExcellent),
+                                    ResultTexts::correctLine(m_correct),
+                                    stillMissed > 0 ? QString::fromLatin1(ResultTexts::kPressToReview) : pressAnyKey);
         } else {
-            show(stillMissed > 0 ? ResultTexts::missedOnReviewLine(stillMissed)
-                                 : QString::fromLatin1(ResultTexts::kAllCorrectOnReview),
-                 90);
-            show(QString::fromLatin1(ResultTexts::kPressAnyKey), 117);
+            m_screen.showReviewResult(stillMissed > 0 ? ResultTexts::missedOnReviewLine(stillMissed)
+                                                      : QString::fromLatin1(ResultTexts::kAllCorrectOnReview),
+                                      pressAnyKey);
         }
     }
 
@@ -525,7 +493,7 @@ void FlashRun::key(QChar key)
     case KeyWait::Continue:
         m_ticking = true;
         setCountdown(0);
-        m_surface.clearArea(kClearColour, kPromptLine);
+        m_screen.clearPromptLine();
         break;
     case KeyWait::WrittenAnswer:
         if (key == kEnter) {
@@ -539,7 +507,7 @@ void FlashRun::key(QChar key)
         break;
     case KeyWait::Retry:
         m_host.showEntry(false);
-        m_surface.fillRect(10, 171, 311, 183, kBackground);
+        m_screen.clearAnswerRow();
         m_ticking = true;
         cutCountdown(kRetryTicks);
         if (key != u'A')
@@ -555,9 +523,9 @@ void FlashRun::openEntry()
     m_entryMode = true;
     m_host.showEntry(true);
     if (m_testMode)
-        m_surface.showCentred(QString::fromLatin1(kEnterResponse), kPromptRow, kPromptCode);
+        m_screen.showAnswerLine(QString::fromLatin1(kEnterResponse));
     if (m_expected.contains(AnswerCheck::kDivisionSign))
-        m_surface.showCentred(QString::fromUtf8(kTypeDivision), kPromptRow, kPromptCode);
+        m_screen.showAnswerLine(QString::fromUtf8(kTypeDivision));
 }
 
 QChar FlashRun::typedCharacter(QChar typed) const
@@ -575,30 +543,26 @@ void FlashRun::enterResponse(const QString &response)
     const quint64 step = ++m_step;
     const AnswerCheck::Verdict verdict = AnswerCheck::check(response, m_expected);
     m_lastAnswerRight = verdict.right;
-    m_surface.fillRect(40, 171, 279, 183, kBackground);
+    m_screen.clearVerdict();
 
-    QString text = QString::fromLatin1(kCorrect);
-    int code = kPromptCode;
-    bool wait = true;
+    // A second wrong answer offers a choice and waits for its key instead of a time.
+    bool choice = false;
     if (!verdict.right) {
         if (verdict.onlySpacesDiffer) {
-            m_surface.fillRect(10, 171, 311, 183, kBackground);
-            m_surface.showCentred(QString::fromLatin1(kSpaces), kPromptRow, kPromptCode);
+            m_screen.clearAnswerRow();
+            m_screen.showAnswerLine(QString::fromLatin1(kSpaces));
             if (!timedWait(2000, step))
                 return;
-            m_surface.fillRect(10, 171, 311, 183, kBackground);
+            m_screen.clearAnswerRow();
         }
-        if (m_attempts == 0) {
-            text = QString::fromLatin1(kTryAgain);
-        } else {
-            text = QString::fromLatin1(kRetryOrNext);
-            code = kRetryCode;
-            wait = false;
-        }
+        choice = m_attempts > 0;
         ++m_attempts;
     }
-    m_surface.showCentred(text, kPromptRow, code);
-    if (wait && !timedWait(1000, step))
+    if (choice)
+        m_screen.showAnswerChoice(QString::fromLatin1(kRetryOrNext));
+    else
+        m_screen.showAnswerLine(QString::fromLatin1(verdict.right ? kCorrect : kTryAgain));
+    if (!choice && !timedWait(1000, step))
         return;
 
     if (!verdict.right && m_attempts >= 2) {
@@ -606,7 +570,7 @@ void FlashRun::enterResponse(const QString &response)
         return;
     }
     m_host.showEntry(false);
-    m_surface.fillRect(40, 171, 279, 183, kBackground);
+    m_screen.clearVerdict();
     if (!verdict.right) {
         openEntry();
         return;

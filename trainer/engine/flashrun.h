@@ -20,6 +20,7 @@
 // Re-entrancy. Keys and STOP are handled inside waits. Every step that goes on after a
 // wait checks that the run is still on and that no other step has started meanwhile
 // (a step counter), so STOP or a key during a wait never lets a stale step draw.
+#include "trainer/engine/runscreen.h"
 #include "trainer/engine/runsettings.h"
 
 #include <QList>
@@ -106,7 +107,6 @@ private:
 
     void chooseItem();
     int missedUnit() const;
-    void drawItem();
     void showForFlashTime();
     void buildOrder();
     void resetPass();
@@ -123,7 +123,7 @@ private:
     void setCountdown(int ticks);
     void cutCountdown(int ticks);
 
-    Surface &m_surface;
+    RunScreen m_screen;
     Waiter &m_waiter;
     RunHost &m_host;
     RandomSource &m_random;
@@ -152,8 +152,7 @@ private:
     bool m_lastAnswerRight = false;
     bool m_review = false;
     QString m_expected;
-    QString m_shown;
-    int m_shownCode = 1;
+    FittedItem m_shown{QString(), 1};
     int m_soundNumber = 0;
     qint64 m_startMs = 0;
     KeyWait m_keyWait = KeyWait::None;
