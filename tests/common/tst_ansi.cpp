@@ -2,9 +2,9 @@
 #include "common/ansi.h"
 #include "common/daynumber.h"
 #include "common/pathnames.h"
+#include "testfiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -61,9 +61,7 @@ private slots:
     void resolveIgnoresCase()
     {
         QTemporaryDir dir;
-        QFile f(dir.path() + QStringLiteral("/Words001.DAT"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.close();
+        QVERIFY(writeFile(dir.path() + QStringLiteral("/Words001.DAT"), QByteArray()));
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("words")));
         const QString base = dir.path() + QLatin1Char('/');
         QCOMPARE(PathNames::resolve(dir.path(), QStringLiteral("WORDS001.dat")), base + QStringLiteral("Words001.DAT"));

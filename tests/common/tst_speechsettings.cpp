@@ -4,6 +4,7 @@
 #include "common/inifile.h"
 #include "common/speechsettings.h"
 #include "common/storagesettings.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,23 +12,6 @@
 #include <QTest>
 
 using namespace drill;
-
-namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-} // namespace
 
 class TestSpeechSettings : public QObject
 {

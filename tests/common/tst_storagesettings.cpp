@@ -1,6 +1,7 @@
 // Reading and writing the storage settings of the shared settings file, and the audio
 // folder setting.
 #include "common/storagesettings.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,17 +9,6 @@
 #include <QTest>
 
 using namespace drill;
-
-namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-} // namespace
 
 class TestStorageSettings : public QObject
 {
@@ -83,9 +73,7 @@ private slots:
         QCOMPARE(s.path, store);
         QCOMPARE(trainer.read(QString::fromLatin1(Settings::kBuildRecords)), QStringLiteral("7"));
         // No short form of a path outside Windows: the key is there, empty.
-        QFile f(program + QStringLiteral("/tandorix.ini"));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QVERIFY(f.readAll().contains("\nStorePath16=\n"));
+        QVERIFY(readFile(program + QStringLiteral("/tandorix.ini")).contains("\nStorePath16=\n"));
     }
 
     void storeTypeTexts()

@@ -1,6 +1,7 @@
 // The student folder: where it lies, what marks it, the identification file, clearing,
 // renaming, the lock files and the preferences file.
 #include "common/studentfolder.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,19 +11,6 @@
 using namespace drill;
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 QStringList entries(const QString &folder)
 {

@@ -1,5 +1,6 @@
 #include "common/ansi.h"
 #include "common/wordlist.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,19 +14,6 @@ using namespace WordList;
 namespace {
 
 const QString T = QStringLiteral("\t");
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void putFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 // One unit per character, so that widths in tests are easy to reason about.
 int charWidth(const QString &item)
@@ -281,13 +269,13 @@ void TestWordList::saveRoundTripsBytes()
 {
     QTemporaryDir dir;
     const QString group = dir.filePath("words101.dat");
-    putFile(group, groupNameRecord("Geography"));
+    writeFile(group, groupNameRecord("Geography"));
 
     // Listwright's save of the paired list with audio, then Drillo's save of a paired list.
     SaveResult saved = saveGroupList(group, 3, draft("Cities", "Arizona\r\nPhoenix", ListType::Paired, "cities.rar"),
                                      charWidth, {});
     QVERIFY(saved.saved());
-    const QByteArray bytes = fileBytes(group);
+    const QByteArray bytes = readFile(group);
     QCOMPARE(bytes.size(), 3 * 1024);
     QCOMPARE(bytes.mid(1024, 1024), blankRecord()); // the gap is a blank list
     QCOMPARE(bytes.mid(2048), formatRecord("~Cities~cities.rar" + T + "@@Arizona" + T + "Phoenix"));
@@ -300,7 +288,7 @@ void TestWordList::saveRoundTripsBytes()
     QVERIFY(ensureStudentListFile(dir.path()).ok());
     saved = saveStudentList(dir.path(), 4, draft("States", "Ohio\r\nColumbus", ListType::Paired), charWidth);
     QVERIFY(saved.saved());
-    const QByteArray student = fileBytes(dir.filePath("KLXW.DAT"));
+    const QByteArray student = readFile(dir.filePath("KLXW.DAT"));
     QCOMPARE(student.size(), 50 * 1024);
     QCOMPARE(student.mid(3 * 1024, 1024), formatRecord("~States" + T + "@@Ohio" + T + "Columbus"));
     QCOMPARE(student.left(3 * 1024), QByteArray(3 * 1024, ' '));
@@ -365,13 +353,13 @@ void TestWordList::groupFileNames()
 void TestWordList::listGroups()
 {
     QTemporaryDir dir;
-    putFile(dir.filePath("words001.dat"), groupNameRecord(QStringLiteral("Starter ÷ Lists")));
-    putFile(dir.filePath("WORDS102.DAT"), groupNameRecord("Science"));
-    putFile(dir.filePath("words000.dat"), groupNameRecord("Zero"));
-    putFile(dir.filePath("wordsabc.dat"), groupNameRecord("Letters"));
-    putFile(dir.filePath("words103.dat"), QByteArray("Short")); // partial first record
-    putFile(dir.filePath("words104.dat"), QByteArray());
-    putFile(dir.filePath("notes.txt"), "x");
+    writeFile(dir.filePath("words001.dat"), groupNameRecord(QStringLiteral("Starter ÷ Lists")));
+    writeFile(dir.filePath("WORDS102.DAT"), groupNameRecord("Science"));
+    writeFile(dir.filePath("words000.dat"), groupNameRecord("Zero"));
+    writeFile(dir.filePath("wordsabc.dat"), groupNameRecord("Letters"));
+    writeFile(dir.filePath("words103.dat"), QByteArray("Short")); // partial first record
+    writeFile(dir.filePath("words104.dat"), QByteArray());
+    writeFile(dir.filePath("notes.txt"), "x");
     QVERIFY(QDir(dir.path()).mkdir("words105.dat")); // a folder is no group file
 
     const QList<GroupEntry> groups = WordList::listGroups(dir.path());
@@ -390,7 +378,7 @@ void TestWordList::readRecordEdges()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("words001.dat");
-    putFile(path, formatRecord("Group") + QByteArray("cat\tdog"));
+    writeFile(path, formatRecord("Group") + QByteArray("cat\tdog"));
 
     RecordRead r = readRecord(path, 2); // trailing partial record, padded
     QVERIFY(r.ok);
@@ -408,7 +396,7 @@ void TestWordList::readRecordEdges()
     const RecordsRead all = readRecords(path, 2);
     QVERIFY(all.ok);
     QCOMPARE(all.records.size(), 0); // 7 bytes past 1024 round down to one record
-    putFile(path, formatRecord("Group") + formatRecord("a") + QByteArray(600, 'b'));
+    writeFile(path, formatRecord("Group") + formatRecord("a") + QByteArray(600, 'b'));
     const RecordsRead more = readRecords(path, 2);
     QCOMPARE(more.records.size(), 2);
     QCOMPARE(more.records[1], QByteArray(600, 'b') + QByteArray(424, ' '));
@@ -448,13 +436,13 @@ void TestWordList::writeRecordFillsGapWithBlanks()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("words101.dat");
-    putFile(path, QByteArray("Name"));
+    writeFile(path, QByteArray("Name"));
     QVERIFY(writeRecord(path, 3, "x").ok);
-    QCOMPARE(fileBytes(path), QByteArray("Name") + QByteArray(2044, ' ') + formatRecord("x"));
+    QCOMPARE(readFile(path), QByteArray("Name") + QByteArray(2044, ' ') + formatRecord("x"));
     QVERIFY(!writeRecord(path, qint64(1) << 40, "x").ok); // far past any list number
     QVERIFY(writeRecord(path, 1, formatRecord("Renamed")).ok); // in place, rest kept
-    QCOMPARE(fileBytes(path).size(), 3 * 1024);
-    QCOMPARE(fileBytes(path).mid(2048), formatRecord("x"));
+    QCOMPARE(readFile(path).size(), 3 * 1024);
+    QCOMPARE(readFile(path).mid(2048), formatRecord("x"));
 }
 
 void TestWordList::failedSaveKeepsFile()
@@ -468,10 +456,10 @@ void TestWordList::failedSaveKeepsFile()
     QVERIFY(!r.errorText.isEmpty());
 
     const QString group = dir.filePath("words101.dat");
-    putFile(group, groupNameRecord("G"));
+    writeFile(group, groupNameRecord("G"));
     const SaveResult wide = saveGroupList(group, 2, draft("", QString(300, 'w'), ListType::Normal), charWidth, {});
     QCOMPARE(wide.status, SaveResult::Status::Refused);
-    QCOMPARE(fileBytes(group), groupNameRecord("G"));
+    QCOMPARE(readFile(group), groupNameRecord("G"));
 }
 
 void TestWordList::ensureCreatesBlankLists()
@@ -479,7 +467,7 @@ void TestWordList::ensureCreatesBlankLists()
     QTemporaryDir dir;
     const EnsureResult r = ensureStudentListFile(dir.path());
     QVERIFY(r.ok());
-    QCOMPARE(fileBytes(dir.filePath("KLXW.DAT")), QByteArray(50 * 1024, ' '));
+    QCOMPARE(readFile(dir.filePath("KLXW.DAT")), QByteArray(50 * 1024, ' '));
     const RecordsRead all = readRecords(listFilePath(0, dir.path(), QString()), 1);
     QCOMPARE(all.records.size(), 50);
 }
@@ -487,10 +475,10 @@ void TestWordList::ensureCreatesBlankLists()
 void TestWordList::ensureKeepsExistingFile()
 {
     QTemporaryDir dir;
-    putFile(dir.filePath("klxw.dat"), formatRecord("cat"));
-    putFile(dir.filePath("WORDS"), QByteArray(900, 'x'));
+    writeFile(dir.filePath("klxw.dat"), formatRecord("cat"));
+    writeFile(dir.filePath("WORDS"), QByteArray(900, 'x'));
     QVERIFY(ensureStudentListFile(dir.path()).ok());
-    QCOMPARE(fileBytes(dir.filePath("klxw.dat")), formatRecord("cat"));
+    QCOMPARE(readFile(dir.filePath("klxw.dat")), formatRecord("cat"));
     QVERIFY(QFile::exists(dir.filePath("WORDS")));
     QVERIFY(!QFile::exists(dir.filePath("KLXW.DAT")));
 }
@@ -504,12 +492,12 @@ void TestWordList::ensureConvertsLegacyFile()
     QByteArray legacy = field("cat") + field(" dog") + field("\xf7") + QByteArray(22 * 36, ' ');
     legacy += field("") + field("sun") + QByteArray(23 * 36, ' ');
     legacy += field("moon").left(10);
-    putFile(dir.filePath("words"), legacy);
+    writeFile(dir.filePath("words"), legacy);
 
     QVERIFY(ensureStudentListFile(dir.path()).ok());
     QVERIFY(!QFile::exists(dir.filePath("words")));
     QVERIFY(!QFile::exists(dir.filePath("TEMP.dat")));
-    const QByteArray lists = fileBytes(dir.filePath("KLXW.DAT"));
+    const QByteArray lists = readFile(dir.filePath("KLXW.DAT"));
     QCOMPARE(lists.size(), 50 * 1024);
     QCOMPARE(lists.left(1024), formatRecord(Ansi::toText("cat\t dog\t\xf7")));
     QCOMPARE(lists.mid(1024, 1024), formatRecord("sun"));
@@ -520,14 +508,14 @@ void TestWordList::ensureConvertsLegacyFile()
 void TestWordList::ensureFailureLeavesFiles()
 {
     QTemporaryDir dir;
-    putFile(dir.filePath("WORDS"), QByteArray(900, 'x'));
+    writeFile(dir.filePath("WORDS"), QByteArray(900, 'x'));
     // "TEMP.dat" cannot be written while a folder holds its name.
     QVERIFY(QDir(dir.path()).mkdir("TEMP.dat"));
     EnsureResult r = ensureStudentListFile(dir.path());
     QCOMPARE(r.status, EnsureResult::Status::ConversionFailed);
     QVERIFY(r.message.startsWith(QLatin1String(kConversionError)));
     QVERIFY(r.message.size() > int(strlen(kConversionError)));
-    QCOMPARE(fileBytes(dir.filePath("WORDS")), QByteArray(900, 'x'));
+    QCOMPARE(readFile(dir.filePath("WORDS")), QByteArray(900, 'x'));
     QVERIFY(!QFile::exists(dir.filePath("KLXW.DAT")));
 
     QTemporaryDir missing;
@@ -544,7 +532,7 @@ void TestWordList::clearStudentList()
     QVERIFY(saveStudentList(dir.path(), 2, draft("", "cat", ListType::Normal), charWidth).saved());
     QVERIFY(saveStudentList(dir.path(), 3, draft("", "dog", ListType::Normal), charWidth).saved());
     QVERIFY(WordList::clearStudentList(dir.path(), 2).ok);
-    const QByteArray lists = fileBytes(dir.filePath("KLXW.DAT"));
+    const QByteArray lists = readFile(dir.filePath("KLXW.DAT"));
     QCOMPARE(lists.size(), 50 * 1024);
     QCOMPARE(lists.mid(1024, 1024), blankRecord());
     QCOMPARE(lists.mid(2048, 1024), formatRecord("dog"));

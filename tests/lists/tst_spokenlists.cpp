@@ -13,6 +13,7 @@
 
 #include "rar4writer.h"
 #include "fakeengine.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,19 +27,6 @@ using namespace drill;
 namespace {
 
 const QString kTab(QStringLiteral("\t"));
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 SpeechSettings speechOn(const QString &voice = QStringLiteral("en-us"))
 {

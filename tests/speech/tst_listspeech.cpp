@@ -3,6 +3,7 @@
 #include "speech/speechcache.h"
 
 #include "fakeengine.h"
+#include "testfiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -13,12 +14,6 @@
 using namespace drill;
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QList<QByteArray> words(int n)
 {
@@ -96,10 +91,9 @@ private slots:
     void withoutACacheTheSoundStillComes()
     {
         FakeEngine engine;
-        QFile blocker(m_dir.path() + QStringLiteral("/file"));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-        SpeechCache cache(blocker.fileName() + QStringLiteral("/speech")); // below a file: never made
+        const QString blocker = m_dir.path() + QStringLiteral("/file");
+        QVERIFY(writeFile(blocker, QByteArray()));
+        SpeechCache cache(blocker + QStringLiteral("/speech")); // below a file: never made
         SoundMaker maker(engine, cache);
         const QString out = m_dir.path() + QStringLiteral("/out.wav");
         QVERIFY(maker.place("lion", SpeechVoice{}, out));
@@ -112,19 +106,13 @@ private slots:
     {
         QDir().mkpath(m_cacheFolder);
         const QDateTime now = QDateTime::currentDateTime();
-        for (int i = 0; i < 5; ++i) {
-            QFile f(m_cacheFolder + QStringLiteral("/%1.wav").arg(i));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(QByteArray(1000, 'x'));
-            QVERIFY(f.flush());
-            QVERIFY(f.setFileTime(now.addSecs(-100 + (i == 1 ? 90 : i)), QFileDevice::FileModificationTime));
-        }
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(writeFile(m_cacheFolder + QStringLiteral("/%1.wav").arg(i), QByteArray(1000, 'x'),
+                              now.addSecs(-100 + (i == 1 ? 90 : i))));
         // A temporary file of a program that ended while writing goes once it is an hour old.
-        for (const char *part : {"5.wav.AbCdEf.part", "6.wav.GhIjKl.part"}) {
-            QFile f(m_cacheFolder + QLatin1Char('/') + QLatin1String(part));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            QVERIFY(f.setFileTime(now.addSecs(part[0] == '5' ? -7200 : -60), QFileDevice::FileModificationTime));
-        }
+        for (const char *part : {"5.wav.AbCdEf.part", "6.wav.GhIjKl.part"})
+            QVERIFY(writeFile(m_cacheFolder + QLatin1Char('/') + QLatin1String(part), QByteArray(),
+                              now.addSecs(part[0] == '5' ? -7200 : -60)));
         SpeechCache(m_cacheFolder, 3000).trim();
         QStringList left = QDir(m_cacheFolder).entryList(QDir::Files);
         left.sort();
@@ -138,9 +126,7 @@ private slots:
         SoundMaker maker(engine, cache);
         ListSpeech speech(maker);
         QDir().mkpath(m_scratch);
-        QFile stale(m_scratch + QStringLiteral("/9.wav"));
-        QVERIFY(stale.open(QIODevice::WriteOnly));
-        stale.close();
+        QVERIFY(writeFile(m_scratch + QStringLiteral("/9.wav"), QByteArray()));
 
         QList<QByteArray> texts = words(6);
         texts[2].clear(); // punctuation only: nothing said

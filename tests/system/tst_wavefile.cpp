@@ -3,9 +3,8 @@
 #include "common/wavedata.h"
 #include "common/system/wavefile.h"
 #include "common/system/waveplayer.h"
+#include "testfiles.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -157,10 +156,8 @@ void TestWaveFile::recordingFoundWhateverItsCase()
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
     const QString folder = scratch.path();
-    for (const char *name : {"1.WAV", "2.Wav", "3.wav"}) {
-        QFile f(folder + u'/' + QLatin1String(name));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-    }
+    for (const char *name : {"1.WAV", "2.Wav", "3.wav"})
+        QVERIFY(writeFile(folder + u'/' + QLatin1String(name), QByteArray()));
     QCOMPARE(WavePlayer::waveFile(folder + QStringLiteral("/1")), folder + QStringLiteral("/1.WAV"));
     QCOMPARE(WavePlayer::waveFile(folder + QStringLiteral("/2")), folder + QStringLiteral("/2.Wav"));
     QCOMPARE(WavePlayer::waveFile(folder + QStringLiteral("/3")), folder + QStringLiteral("/3.wav"));
