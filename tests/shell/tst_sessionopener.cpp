@@ -1,15 +1,15 @@
 // Opening a student's session on real folders: which folder a password names and what a
 // refusal says, the list file made ready, the greeting and today's points read from the
 // report, and the preferences and options files prepared.
-#include "common/report.h"
+#include "common/studentfolder.h"
 #include "common/wordlist.h"
 #include "trainer/shell/session.h"
 #include "trainer/shell/sessionopener.h"
 
 #include "reportbytes.h"
-#include "studentfixture.h"
 #include "testfiles.h"
 
+#include <QDate>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,13 +21,14 @@ Q_DECLARE_METATYPE(drill::StoreType)
 namespace {
 constexpr int kToday = 9000;
 
-// One session record dated `day` with `tenths` points.
-QByteArray recordOn(int day, int tenths)
+// Makes `folder` a student folder of `name`: its identification file "REPORT", and with
+// `report` also the report holding its header.
+bool makeStudent(const QString &folder, const QByteArray &name, bool report = true)
 {
-    ReportBytes::Fields fields;
-    fields.day = day;
-    fields.pointTenths = tenths;
-    return ReportBytes::record(fields);
+    const QString path = folder + QLatin1Char('/');
+    const QByteArray identification = StudentFolder::identificationRecord(QString::fromLatin1(name), QDate(2026, 6, 6));
+    return writeFile(path + QStringLiteral("REPORT"), identification)
+           && (!report || writeFile(path + QStringLiteral("REPORT.000"), ReportBytes::header(name)));
 }
 } // namespace
 
@@ -92,7 +93,6 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(QString, error);
         QFETCH(QString, notice);
-        using StudentFixture::makeStudent;
         QVERIFY(makeStudent(path(QStringLiteral("store/ABC")), "Demo Kid"));
         QVERIFY(QDir().mkpath(path(QStringLiteral("store/EMPTY"))));
         // A student folder beside the store, which a password must not reach.
@@ -169,7 +169,7 @@ private slots:
         QFETCH(QByteArray, records);
         QFETCH(QString, error);
         const QString folder = path(QStringLiteral("store/ABC/"));
-        QVERIFY(StudentFixture::makeStudent(folder, "Demo Kid", false));
+        QVERIFY(makeStudent(folder, "Demo Kid", false));
         if (records == "folder")
             QVERIFY(QDir().mkpath(folder + QStringLiteral("REPORT.000/inside")));
         else if (!records.isEmpty())
@@ -203,7 +203,7 @@ private slots:
         QFETCH(bool, blocked);
         QFETCH(QString, error);
         const QString folder = path(QStringLiteral("store/ABC/"));
-        QVERIFY(StudentFixture::makeStudent(folder, "Demo Kid"));
+        QVERIFY(makeStudent(folder, "Demo Kid"));
         if (blocked)
             QVERIFY(QDir().mkpath(folder + QStringLiteral("kwopts.dat/inside")));
 
