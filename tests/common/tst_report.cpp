@@ -2,7 +2,9 @@
 #include "common/ansi.h"
 #include "common/report.h"
 #include "common/studentfolder.h"
+#include "reportbytes.h"
 #include "scratchdisk.h"
+#include "studentfixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,29 +19,14 @@
 #include <unistd.h>
 
 using namespace drill;
+using ReportBytes::header;
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 // A student folder holding the identification file of "Ann Lee".
 QString makeStudent(const QTemporaryDir &dir)
 {
-    const QString folder = dir.path() + QStringLiteral("/ANN/");
-    QDir().mkpath(folder);
-    StudentFolder::writeIdentification(folder, QStringLiteral("Ann Lee"), QDate(2026, 6, 6));
-    return folder;
+    return StudentFixture::student(dir.filePath(QStringLiteral("ANN")), "Ann Lee");
 }
 
 SessionRecord recordOn(int day, int tenths)
@@ -54,13 +41,6 @@ SessionRecord recordOn(int day, int tenths)
     r.seconds = 30;
     r.options = {6, 5, 255, 254, 255, 254, 241};
     return r;
-}
-
-QByteArray header(const char *name)
-{
-    QByteArray h(name);
-    h.append(QByteArray(18 - h.size(), ' '));
-    return h;
 }
 
 // Fills `disk` up, then gives `pages` whole pages of room back.
@@ -428,10 +408,7 @@ private slots:
         if (holder.isEmpty()) {
             QVERIFY(held.tryLock(0));
         } else {
-            writeFile(report.lockFilePath(), holder);
-            QFile lock(report.lockFilePath());
-            QVERIFY(lock.open(QIODevice::ReadWrite));
-            QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+            QVERIFY(writeFile(report.lockFilePath(), holder, QDateTime::currentDateTime().addSecs(-ageSeconds)));
         }
         const Outcome outcome = report.append(recordOn(9000, 20));
         if (appended) {

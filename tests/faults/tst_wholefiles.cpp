@@ -5,6 +5,7 @@
 #include "scratchdisk.h"
 
 #include "rar4writer.h"
+#include "studentfixture.h"
 #include "common/inifile.h"
 #include "common/studentfolder.h"
 #include "common/wholefile.h"
@@ -20,6 +21,7 @@
 #include <functional>
 
 using namespace drill;
+using StudentFixture::listRecord;
 
 namespace {
 
@@ -36,17 +38,7 @@ struct Writer
 constexpr char kNoSpace[] = "No space left on device";
 constexpr char kReadOnly[] = "Read-only file system";
 
-void put(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
 QString student(const QString &disk) { return disk + QStringLiteral("/ABC/"); }
-
-QByteArray listRecord(const QByteArray &text) { return text.leftJustified(WordList::kRecordLength, ' '); }
 
 // A student's preferences as the trainer leaves them: 53 bytes.
 const QByteArray kPreferences = "[Vantor Software]\r\nList Number=0.3\r\nKW2:4=51\r\nKW=1\r\n";
@@ -75,8 +67,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_audio.isValid());
-        put(m_audio.filePath(QStringLiteral("cities.rar")),
-            Rar4Writer().add("1.wav", QByteArray(3000, 'w')).add("2.wav", QByteArray(5000, 'v')).archive());
+        writeFile(m_audio.filePath(QStringLiteral("cities.rar")),
+                  Rar4Writer().add("1.wav", QByteArray(3000, 'w')).add("2.wav", QByteArray(5000, 'v')).archive());
     }
 
     void oldFileStaysWhole_data()
@@ -86,25 +78,25 @@ private slots:
         QTest::addColumn<QString>("told");
 
         addRows("helper",
-                {[](const QString &disk) { put(disk + QStringLiteral("/plain.dat"), QByteArray(900, 'o')); },
+                {[](const QString &disk) { writeFile(disk + QStringLiteral("/plain.dat"), QByteArray(900, 'o')); },
                  [](const QString &disk) { return WholeFile::replace(disk + QStringLiteral("/plain.dat"), QByteArray(700, 'n')).error; }});
         addRows("settings file",
                 {[](const QString &disk) {
-                     put(disk + QStringLiteral("/TANDORIX.INI"),
-                         "[Quorvane Software]\r\nStoreType=LOCAL\r\nStorePath=/srv/drill/\r\nBUILD000B=1.0.1\r\n");
+                     writeFile(disk + QStringLiteral("/TANDORIX.INI"),
+                               "[Quorvane Software]\r\nStoreType=LOCAL\r\nStorePath=/srv/drill/\r\nBUILD000B=1.0.1\r\n");
                  },
                  [](const QString &disk) {
                      IniFile ini(disk + QStringLiteral("/TANDORIX.INI"), QStringLiteral("Quorvane Software"));
                      return ini.store(QStringLiteral("StorePath"), QStringLiteral("/srv/other/")).error;
                  }});
         addRows("Student.ini",
-                {[](const QString &disk) { put(student(disk) + QStringLiteral("Student.ini"), kPreferences); },
+                {[](const QString &disk) { writeFile(student(disk) + QStringLiteral("Student.ini"), kPreferences); },
                  [](const QString &disk) {
                      return StudentFolder::preferences(student(disk)).store(QStringLiteral("List Number"), QStringLiteral("2.7")).error;
                  }});
         // A new options file: neither it nor "Student.ini" may be left half made.
         addRows("options file",
-                {[](const QString &disk) { put(student(disk) + QStringLiteral("Student.ini"), kPreferences); },
+                {[](const QString &disk) { writeFile(student(disk) + QStringLiteral("Student.ini"), kPreferences); },
                  [](const QString &disk) {
                      OptionsFile options(student(disk), StudentFolder::preferences(student(disk)));
                      return options.prepare();
@@ -114,8 +106,8 @@ private slots:
                 {[](const QString &disk) {
                      QByteArray records(60 * OptionsFile::kRecordSize, '\0');
                      records[54 * OptionsFile::kRecordSize] = '\1'; // record 55: list 5 of group 1
-                     put(student(disk) + QStringLiteral("kwopts.dat"), records);
-                     put(student(disk) + QStringLiteral("Student.ini"), kPreferences);
+                     writeFile(student(disk) + QStringLiteral("kwopts.dat"), records);
+                     writeFile(student(disk) + QStringLiteral("Student.ini"), kPreferences);
                  },
                  [](const QString &disk) {
                      OptionsFile options(student(disk), StudentFolder::preferences(student(disk)));
@@ -123,19 +115,19 @@ private slots:
                  }});
         addRows("identification file",
                 {[](const QString &disk) {
-                     put(student(disk) + QStringLiteral("REPORT"), StudentFolder::identificationRecord(QStringLiteral("Old Name"), QDate(2025, 9, 1)));
+                     writeFile(student(disk) + QStringLiteral("REPORT"), StudentFolder::identificationRecord(QStringLiteral("Old Name"), QDate(2025, 9, 1)));
                  },
                  [](const QString &disk) {
                      return StudentFolder::writeIdentification(student(disk), QStringLiteral("New Name"), QDate(2026, 6, 6)).error;
                  }});
         addRows("lock file",
-                {[](const QString &disk) { put(student(disk) + QStringLiteral("LOCKINFO.TXT"), "OLDWORD\r\n"); },
+                {[](const QString &disk) { writeFile(student(disk) + QStringLiteral("LOCKINFO.TXT"), "OLDWORD\r\n"); },
                  [](const QString &disk) {
                      return StudentFolder::writeLock(student(disk), StudentFolder::Lock::Options, QStringLiteral("LANTERNS")).error;
                  }});
         addRows("word-list file",
                 {[](const QString &disk) {
-                     put(student(disk) + QStringLiteral("KLXW.DAT"), listRecord("~Old\tcat\tdog") + listRecord(""));
+                     writeFile(student(disk) + QStringLiteral("KLXW.DAT"), listRecord("~Old\tcat\tdog") + listRecord(""));
                  },
                  [](const QString &disk) {
                      return WordList::writeFile(student(disk) + QStringLiteral("KLXW.DAT"),
@@ -148,8 +140,8 @@ private slots:
                                           }});
         addRows("list copy",
                 {[](const QString &disk) {
-                     put(disk + QStringLiteral("/GIVER/KLXW.DAT"), listRecord("~Given\tsun"));
-                     put(disk + QStringLiteral("/DRILLOW/TEMPWORDS.DAT"), listRecord("~Earlier\tmoon"));
+                     writeFile(disk + QStringLiteral("/GIVER/KLXW.DAT"), listRecord("~Given\tsun"));
+                     writeFile(disk + QStringLiteral("/DRILLOW/TEMPWORDS.DAT"), listRecord("~Earlier\tmoon"));
                  },
                  [](const QString &disk) {
                      return ListCopier(disk + QStringLiteral("/DRILLOW")).takeLists(disk + QStringLiteral("/GIVER/")).errorText;
@@ -157,8 +149,8 @@ private slots:
         // The build stamp tells only that it failed; it is tried again at the next start.
         addRows("build stamp",
                 {[](const QString &disk) {
-                     put(disk + QStringLiteral("/TANDORIX.INI"), "[Quorvane Software]\r\nBUILD000B=7.2\r\n");
-                     put(disk + QStringLiteral("/DrilloIndex.htm"), "<p>Build XXXXX</p>");
+                     writeFile(disk + QStringLiteral("/TANDORIX.INI"), "[Quorvane Software]\r\nBUILD000B=7.2\r\n");
+                     writeFile(disk + QStringLiteral("/DrilloIndex.htm"), "<p>Build XXXXX</p>");
                  },
                  [](const QString &disk) {
                      return BuildStamp::run(disk) == BuildStamp::Result::Failed ? QStringLiteral("failed") : QString();
@@ -220,7 +212,7 @@ private slots:
         ScratchDisk disk;
         if (!disk.mounted())
             QSKIP(qPrintable(disk.why()));
-        put(disk.filePath(QStringLiteral("kept")), "kept");
+        writeFile(disk.filePath(QStringLiteral("kept")), "kept");
         QVERIFY(WholeFile::probeFolder(disk.path()).ok);
         const QMap<QString, QByteArray> before = ScratchDisk::snapshot(disk.path());
         QVERIFY(fault == Fault::Full ? disk.fill() : disk.makeReadOnly());

@@ -59,7 +59,7 @@ private slots:
         QCOMPARE(listOf(receiver, 4), listRecord("~Given\tword4"));
         QCOMPARE(listOf(receiver, 3), listRecord("~Own\tthing3"));
         QCOMPARE(listOf(receiver, 50), listRecord("~Own\tthing50"));
-        QCOMPARE(readBytes(receiver + QStringLiteral("/KLXW.DAT")).size(), 50 * 1024);
+        QCOMPARE(readFile(receiver + QStringLiteral("/KLXW.DAT")).size(), 50 * 1024);
     }
 
     void blankListClearsReceiversList()
@@ -79,10 +79,10 @@ private slots:
         QVERIFY(copier.takeLists(giver).ok);
         const ListCopier::Result result = copier.copy(folderStorage(), QStringLiteral("PAT"), {2});
         QCOMPARE(result.message, QStringLiteral("Lists copied to student folder for Pat."));
-        QCOMPARE(readBytes(pat + QStringLiteral("/REPORT.000")), QByteArray("Pat").leftJustified(18, ' '));
+        QCOMPARE(readFile(pat + QStringLiteral("/REPORT.000")), QByteArray("Pat").leftJustified(18, ' '));
         QCOMPARE(listOf(pat, 2), listRecord("~Given\tword2"));
         QCOMPARE(listOf(pat, 1), listRecord(""));
-        QCOMPARE(readBytes(pat + QStringLiteral("/KLXW.DAT")).size(), 50 * 1024);
+        QCOMPARE(readFile(pat + QStringLiteral("/KLXW.DAT")).size(), 50 * 1024);
     }
 
     void refusedPasswords_data()
@@ -103,7 +103,7 @@ private slots:
         QFETCH(QString, password);
         QFETCH(bool, computed);
         QVERIFY(QDir().mkpath(store + QStringLiteral("/EMPTY")));
-        const QByteArray before = readBytes(receiver + QStringLiteral("/KLXW.DAT"));
+        const QByteArray before = readFile(receiver + QStringLiteral("/KLXW.DAT"));
         const ListCopier copier(work);
         QVERIFY(copier.takeLists(giver).ok);
         const ListCopier::Result result = copier.copy(folderStorage(), password, {1});
@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(result.message, QStringLiteral("Incorrect password. Please try again."));
         QCOMPARE(int(result.icon), int(ListCopier::Result::Icon::Information));
         QCOMPARE(!result.receivingFolder.isEmpty(), computed);
-        QCOMPARE(readBytes(receiver + QStringLiteral("/KLXW.DAT")), before);
+        QCOMPARE(readFile(receiver + QStringLiteral("/KLXW.DAT")), before);
         QVERIFY(!QFile::exists(store + QStringLiteral("/EMPTY/KLXW.DAT")));
     }
 
@@ -143,10 +143,10 @@ private slots:
 
     void copiesComeFromTheListsTakenOnEntry()
     {
-        QVERIFY(writeBytes(work + QStringLiteral("/TEMPWORDS.DAT"), listRecord("stale")));
+        QVERIFY(writeFile(work + QStringLiteral("/TEMPWORDS.DAT"), listRecord("stale")));
         const ListCopier copier(work);
         QVERIFY(copier.takeLists(giver).ok);
-        QCOMPARE(readBytes(work + QStringLiteral("/TEMPWORDS.DAT")), readBytes(giver + QStringLiteral("/KLXW.DAT")));
+        QCOMPARE(readFile(work + QStringLiteral("/TEMPWORDS.DAT")), readFile(giver + QStringLiteral("/KLXW.DAT")));
         QVERIFY(writeLists(giver, "changed later"));
         QVERIFY(copier.copy(folderStorage(), QStringLiteral("KIM"), {1}).message.startsWith(QStringLiteral("Lists copied")));
         QCOMPARE(listOf(receiver, 1), listRecord("~Given\tword1"));
@@ -179,7 +179,7 @@ private slots:
 
     void receiverWithoutNameIsReported()
     {
-        QVERIFY(writeBytes(receiver + QStringLiteral("/REPORT.000"), QByteArray(18, ' ')));
+        QVERIFY(writeFile(receiver + QStringLiteral("/REPORT.000"), QByteArray(18, ' ')));
         const ListCopier copier(work);
         QVERIFY(copier.takeLists(giver).ok);
         const ListCopier::Result result = copier.copy(folderStorage(), QStringLiteral("KIM"), {1});

@@ -4,7 +4,7 @@
 #include "rostrix/recordscontroller.h"
 #include "rostrix/recordsstate.h"
 #include "rostrix/recordstexts.h"
-#include "recordsfixture.h"
+#include "studentfixture.h"
 
 #include <QAction>
 #include <QLabel>
@@ -16,9 +16,6 @@ using namespace drill;
 
 Q_DECLARE_METATYPE(Ui::Answer)
 Q_DECLARE_METATYPE(StoreType)
-
-using Fixture::readFile;
-using Fixture::snapshot;
 
 class TestMaintenance : public QObject
 {
@@ -62,10 +59,10 @@ private slots:
     void renameLongName()
     {
         QByteArray longReport = QByteArray("Old Name          ") + QByteArray(18, '\x07');
-        Fixture::student(m_ann, "Old Name",
-                         {{QStringLiteral("REPORT.000"), QByteArray("Old Name          ")},
-                          {QStringLiteral("REPORT.003"), longReport},
-                          {QStringLiteral("REPORT.ABC"), QByteArray("Old Name          ")}});
+        StudentFixture::student(m_ann, "Old Name",
+                                {{QStringLiteral("REPORT.000"), QByteArray("Old Name          ")},
+                                 {QStringLiteral("REPORT.003"), longReport},
+                                 {QStringLiteral("REPORT.ABC"), QByteArray("Old Name          ")}});
         RecordsState state = folderStorage();
         ScriptedUi ui;
         ui.students << ScriptedUi::entry(QStringLiteral("Alexandra Whitmore"
@@ -92,7 +89,7 @@ private slots:
     // Without "REPORT.000" only the identification file and the log change.
     void renameWithoutReport()
     {
-        Fixture::student(m_ann, "Ann", {{QStringLiteral("kwopts.dat"), QByteArray("o")}});
+        StudentFixture::student(m_ann, "Ann", {{QStringLiteral("kwopts.dat"), QByteArray("o")}});
         QMap<QString, QByteArray> before = snapshot(m_ann);
         RecordsState state = folderStorage();
         ScriptedUi ui;
@@ -108,7 +105,7 @@ private slots:
 
     void renameNotConfirmed()
     {
-        Fixture::student(m_ann, "Ann", {{QStringLiteral("REPORT.000"), QByteArray("Ann               ")}});
+        StudentFixture::student(m_ann, "Ann", {{QStringLiteral("REPORT.000"), QByteArray("Ann               ")}});
         const QMap<QString, QByteArray> before = snapshot(m_ann);
         RecordsState state = folderStorage();
         ScriptedUi ui;
@@ -122,7 +119,7 @@ private slots:
     // asked for first and then only the new name.
     void notFoundTryAgain()
     {
-        Fixture::student(m_ann, "Ann");
+        StudentFixture::student(m_ann, "Ann");
         RecordsState state = folderStorage();
         ScriptedUi ui;
         ui.students << ScriptedUi::entry(QStringLiteral("Anna"), QStringLiteral("ANX"))
@@ -136,7 +133,7 @@ private slots:
 
     void renameOnDisk()
     {
-        Fixture::student(m_store, "Kid");
+        StudentFixture::student(m_store, "Kid");
         RecordsState state = folderStorage();
         state.storeType = StoreType::Floppy;
         ScriptedUi ui;
@@ -153,7 +150,7 @@ private slots:
     // (here the log cannot be written: a folder stands in its place).
     void renameFailsHalfWay()
     {
-        Fixture::student(m_ann, "Ann", {{QStringLiteral("REPORT.000"), QByteArray("Ann               ")}});
+        StudentFixture::student(m_ann, "Ann", {{QStringLiteral("REPORT.000"), QByteArray("Ann               ")}});
         QDir().mkpath(m_ann + QStringLiteral("/log.txt"));
         RecordsState state = folderStorage();
         ScriptedUi ui;
@@ -172,9 +169,9 @@ private slots:
     // written before the failure.
     void filesCarryingNewName()
     {
-        Fixture::student(m_ann, "New Name",
-                         {{QStringLiteral("REPORT.000"), QByteArray("New Name          ")},
-                          {QStringLiteral("REPORT.001"), QByteArray("Old Name          ")}});
+        StudentFixture::student(m_ann, "New Name",
+                                {{QStringLiteral("REPORT.000"), QByteArray("New Name          ")},
+                                 {QStringLiteral("REPORT.001"), QByteArray("Old Name          ")}});
         QCOMPARE(filesCarryingName(m_ann, QStringLiteral("New Name")),
                  (QStringList{QStringLiteral("REPORT"), QStringLiteral("REPORT.000")}));
         QCOMPARE(filesCarryingName(m_ann, QStringLiteral("Other")), QStringList());
@@ -184,7 +181,7 @@ private slots:
     // question names both states; Yes looks for the next student.
     void lockReportOnly()
     {
-        Fixture::student(m_ann, "Ann Lee", {{QStringLiteral("LOCKINFO.TXT"), QByteArray("OLD\r\n")}});
+        StudentFixture::student(m_ann, "Ann Lee", {{QStringLiteral("LOCKINFO.TXT"), QByteArray("OLD\r\n")}});
         RecordsState state = folderStorage();
         ScriptedUi ui;
         ui.students << ScriptedUi::entry(QString(), QStringLiteral("ANN")) << Ui::StudentEntry{};

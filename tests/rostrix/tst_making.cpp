@@ -3,7 +3,7 @@
 #include "rostrixfakes.h"
 #include "rostrix/recordscontroller.h"
 #include "rostrix/recordsstate.h"
-#include "recordsfixture.h"
+#include "studentfixture.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,8 +11,6 @@
 using namespace drill;
 
 Q_DECLARE_METATYPE(Ui::Answer)
-
-using Fixture::snapshot;
 
 class TestMaking : public QObject
 {
@@ -77,7 +75,7 @@ private slots:
     // The password names the existing folder whatever its letter case.
     void existingFolderOfOtherCase()
     {
-        Fixture::student(m_store + QStringLiteral("ann"), "Old Ann");
+        StudentFixture::student(m_store + QStringLiteral("ann"), "Old Ann");
         RecordsState state = folderStorage();
         state.allowErase = true;
         ScriptedUi ui;
@@ -86,7 +84,7 @@ private slots:
         FakeDrives drives;
         controller(state, ui, drives).makeStudent({});
         QCOMPARE(QDir(m_store).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("ann")});
-        QCOMPARE(Fixture::readFile(m_store + QStringLiteral("ann/REPORT")).mid(8, 16), QByteArray("New Ann         "));
+        QCOMPARE(readFile(m_store + QStringLiteral("ann/REPORT")).mid(8, 16), QByteArray("New Ann         "));
     }
 
     void makeAgain_data()
@@ -109,10 +107,10 @@ private slots:
         QFETCH(Ui::Answer, answer);
         QFETCH(bool, changed);
         const QString folder = m_store + QStringLiteral("ANN");
-        Fixture::student(folder, "Old Ann",
-                         {{QStringLiteral("REPORT.000"), QByteArray("Old Ann           ")},
-                          {QStringLiteral("KLXW.DAT"), QByteArray(16, 'k')},
-                          {QStringLiteral("CALCDIR/A.PRG"), QByteArray("x")}});
+        StudentFixture::student(folder, "Old Ann",
+                                {{QStringLiteral("REPORT.000"), QByteArray("Old Ann           ")},
+                                 {QStringLiteral("KLXW.DAT"), QByteArray(16, 'k')},
+                                 {QStringLiteral("CALCDIR/A.PRG"), QByteArray("x")}});
         const QMap<QString, QByteArray> before = snapshot(folder);
 
         RecordsState state = folderStorage();
@@ -146,16 +144,16 @@ private slots:
     void diskStorageClearsOldStudent()
     {
         const QString disk = m_store;
-        Fixture::student(disk, "Old Kid",
-                         {{QStringLiteral("REPORT.000"), QByteArray(36, 'r')},
-                          {QStringLiteral("report.001"), QByteArray(18, 'r')},
-                          {QStringLiteral("REPORT.ABC"), QByteArray(18, 'r')},
-                          {QStringLiteral("REPORT.ABCD"), QByteArray(18, 'r')},
-                          {QStringLiteral("PREFSET.BIN"), QByteArray("p")},
-                          {QStringLiteral("WORDS"), QByteArray("w")},
-                          {QStringLiteral("ERRAT.QZ2"), QByteArray("e")},
-                          {QStringLiteral("kwopts.dat"), QByteArray("o")},
-                          {QStringLiteral("CALCDIR/A.PRG"), QByteArray("x")}});
+        StudentFixture::student(disk, "Old Kid",
+                                {{QStringLiteral("REPORT.000"), QByteArray(36, 'r')},
+                                 {QStringLiteral("report.001"), QByteArray(18, 'r')},
+                                 {QStringLiteral("REPORT.ABC"), QByteArray(18, 'r')},
+                                 {QStringLiteral("REPORT.ABCD"), QByteArray(18, 'r')},
+                                 {QStringLiteral("PREFSET.BIN"), QByteArray("p")},
+                                 {QStringLiteral("WORDS"), QByteArray("w")},
+                                 {QStringLiteral("ERRAT.QZ2"), QByteArray("e")},
+                                 {QStringLiteral("kwopts.dat"), QByteArray("o")},
+                                 {QStringLiteral("CALCDIR/A.PRG"), QByteArray("x")}});
         RecordsState state = diskStorage();
         ScriptedUi ui;
         ui.students << ScriptedUi::entry(QStringLiteral("New Kid"));
@@ -222,8 +220,8 @@ private slots:
         QCOMPARE(ui.resultTexts, (QStringList{QStringLiteral("Student Folder created for Ann"),
                                               QStringLiteral("Student Folder created for Bo")}));
         for (const QString folder : {QStringLiteral("ANN/"), QStringLiteral("BO/")}) {
-            QCOMPARE(Fixture::readFile(m_store + folder + QStringLiteral("LOCKINFO.TXT")), QByteArray("LANTERNS\r\n"));
-            QCOMPARE(Fixture::readFile(m_store + folder + QStringLiteral("LOCKREP.TXT")), QByteArray("LANTERNS\r\n"));
+            QCOMPARE(readFile(m_store + folder + QStringLiteral("LOCKINFO.TXT")), QByteArray("LANTERNS\r\n"));
+            QCOMPARE(readFile(m_store + folder + QStringLiteral("LOCKREP.TXT")), QByteArray("LANTERNS\r\n"));
         }
     }
 

@@ -2,10 +2,9 @@
 // a lock left by a process that ended is taken over. The test program starts copies of
 // itself as those processes.
 #include "common/report.h"
-#include "common/studentfolder.h"
+#include "studentfixture.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
@@ -71,12 +70,10 @@ int leaveLock(const QString &folder)
     std::_Exit(0);
 }
 
+// A student folder holding the identification file of "Ann Lee".
 QString makeStudent(const QTemporaryDir &dir)
 {
-    const QString folder = dir.path() + QStringLiteral("/ANN/");
-    QDir().mkpath(folder);
-    StudentFolder::writeIdentification(folder, QStringLiteral("Ann Lee"), QDate(2026, 6, 6));
-    return folder;
+    return StudentFixture::student(dir.filePath(QStringLiteral("ANN")), "Ann Lee");
 }
 
 } // namespace
@@ -114,9 +111,7 @@ private slots:
             QCOMPARE(p->exitCode(), 0);
         }
 
-        QFile file(report.filePath());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
+        const QByteArray bytes = readFile(report.filePath());
         QCOMPARE(bytes.size(), (1 + 2 * kEach) * SessionRecord::kSize);
         const ReportContent content = parseReport(bytes);
         QCOMPARE(content.headerName, QByteArray("Ann Lee         "));
