@@ -47,7 +47,7 @@ QString DriveWindow::explanation()
                             "lists at this time.");
 }
 
-DriveWindow::DriveWindow(DriveProvider &drives, EditorPrompts &prompts, const QString &programFolder,
+DriveWindow::DriveWindow(const DriveProvider &drives, EditorPrompts &prompts, const QString &programFolder,
                          const QString &wordsFolder, bool constructionMode, QWidget *parent)
     : QWidget(parent, Qt::Window), m_drives(drives), m_prompts(prompts), m_programFolder(programFolder),
       m_wordsFolder(wordsFolder), m_construction(constructionMode)

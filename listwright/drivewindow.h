@@ -6,7 +6,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "listwright/drives.h"
+#include "listwright/drivelist.h"
 
 class QLabel;
 class QListWidget;
@@ -23,7 +23,7 @@ class DriveWindow : public QWidget
 public:
     static constexpr int kRefreshMs = 5000;
 
-    DriveWindow(DriveProvider &drives, EditorPrompts &prompts, const QString &programFolder,
+    DriveWindow(const DriveProvider &drives, EditorPrompts &prompts, const QString &programFolder,
                 const QString &wordsFolder, bool constructionMode, QWidget *parent = nullptr);
 
     // Sets the title from the build text of the settings file.
@@ -56,7 +56,7 @@ private:
     // the teacher picked does: the refresh picks the line again every few seconds.
     void driveClicked(int row, bool report);
 
-    DriveProvider &m_drives;
+    const DriveProvider &m_drives;
     EditorPrompts &m_prompts;
     QString m_programFolder;
     QString m_wordsFolder;

@@ -29,7 +29,7 @@ bool ListwrightApp::isConstructionMode(const QStringList &arguments)
     return arguments.mid(1).join(QLatin1Char(' ')) == QLatin1String(kConstructionWord);
 }
 
-ListwrightApp::ListwrightApp(const QString &programFolder, bool constructionMode, DriveProvider &drives,
+ListwrightApp::ListwrightApp(const QString &programFolder, bool constructionMode, const DriveProvider &drives,
                              EditorPrompts &prompts, DocumentOpener::System documents)
     : m_programFolder(programFolder),
       m_words(PathNames::withSeparator(

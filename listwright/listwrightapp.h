@@ -1,7 +1,7 @@
 #pragma once
 // The start routine of the master list editor and the objects it owns for the run: the
 // drive window first, then the main window once the lists have a place.
-#include "listwright/drives.h"
+#include "common/system/drives.h"
 #include "listwright/editorprompts.h"
 #include "common/ui/documentopener.h"
 
@@ -25,7 +25,7 @@ public:
 
     // `documents` is how the help page reaches a program of the system (the system's own
     // when left unset).
-    ListwrightApp(const QString &programFolder, bool constructionMode, DriveProvider &drives,
+    ListwrightApp(const QString &programFolder, bool constructionMode, const DriveProvider &drives,
                   EditorPrompts &prompts, DocumentOpener::System documents = {});
     ~ListwrightApp() override;
 
@@ -48,7 +48,7 @@ private:
     QString m_programFolder;
     QString m_words;
     bool m_construction;
-    DriveProvider &m_drives;
+    const DriveProvider &m_drives;
     EditorPrompts &m_prompts;
     DocumentOpener::System m_documents;
     std::unique_ptr<DriveWindow> m_drive;

@@ -1,5 +1,5 @@
 // Listwright, the teacher's master list editor.
-#include "listwright/drives.h"
+#include "common/system/drives.h"
 #include "listwright/editorprompts.h"
 #include "listwright/listwrightapp.h"
 #include "listwright/programtexts.h"
@@ -14,7 +14,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QString::fromLatin1(ProgramTexts::kProgramTitle));
     QApplication::setQuitOnLastWindowClosed(true);
 
-    SystemDriveProvider drives;
+    SystemDrives drives;
     MessageBoxPrompts prompts;
     ListwrightApp listwright(QCoreApplication::applicationDirPath(),
                              ListwrightApp::isConstructionMode(QCoreApplication::arguments()), drives, prompts);

@@ -153,7 +153,7 @@ FrmStorage::FrmStorage(RecordsState &state, const DriveProvider &drives, FolderP
 
 void FrmStorage::rebuildMedia()
 {
-    m_driveList = m_drives.removableDrives();
+    m_driveList = StorageChoice::listedDrives(m_drives.removableDrives());
     m_media->clear();
     m_media->addItems(StorageChoice::mediaEntries(m_driveList));
     m_media->setCurrentIndex(-1);

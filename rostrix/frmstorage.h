@@ -2,7 +2,7 @@
 // The storage location form: the teacher picks where student records live, and "OK"
 // writes the choice to the shared settings file.
 #include "common/storagesettings.h"
-#include "rostrix/drives.h"
+#include "common/system/drives.h"
 
 #include <QDialog>
 #include <QList>

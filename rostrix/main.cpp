@@ -1,4 +1,4 @@
-#include "rostrix/drives.h"
+#include "common/system/drives.h"
 #include "rostrix/folderpicker.h"
 #include "rostrix/form1.h"
 #include "rostrix/recordscontroller.h"

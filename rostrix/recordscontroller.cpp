@@ -3,7 +3,7 @@
 #include "common/pathnames.h"
 #include "common/speechsettings.h"
 #include "common/studentfolder.h"
-#include "rostrix/drives.h"
+#include "common/system/drives.h"
 #include "rostrix/recordsstate.h"
 #include "rostrix/recordsui.h"
 
@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -63,6 +64,14 @@ QStringList filesCarryingName(const QString &folder, const QString &name)
             files.append(QFileInfo(report).fileName());
     }
     return files;
+}
+
+bool floppyHasRoom(qint64 freeBytes, qint64 totalBytes)
+{
+    const double freeMb = static_cast<double>(freeBytes) / 1e6;
+    const double sizeMb =
+        totalBytes < 0 ? -1.0 : std::round(static_cast<double>(totalBytes) / 1e6 * 100.0) / 100.0;
+    return !(freeMb / sizeMb < 0.5);
 }
 
 RecordsController::RecordsController(RecordsState &state, RecordsUi &ui, const DriveProvider &drives, Clock clock)

@@ -28,6 +28,11 @@ struct LockChoice
 // and the report files store it): what a rename that stopped half-way already changed.
 QStringList filesCarryingName(const QString &folder, const QString &name);
 
+// Whether a floppy disk has room for a new student: at least half of it free. Both figures
+// count in millions of bytes, the size rounded to two decimals; a size that cannot be read
+// (-1) counts as -1, so such a disk has no room.
+bool floppyHasRoom(qint64 freeBytes, qint64 totalBytes);
+
 class RecordsController
 {
 public:

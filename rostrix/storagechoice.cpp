@@ -6,6 +6,15 @@ namespace drill {
 
 namespace StorageChoice {
 
+QList<drill::RemovableDrive> listedDrives(const QList<drill::RemovableDrive> &drives)
+{
+    QList<drill::RemovableDrive> listed;
+    for (const drill::RemovableDrive &drive : drives)
+        if (drive.root != defaultDiskRoot() && drive.root != QLatin1String("/"))
+            listed.append(drive);
+    return listed;
+}
+
 QStringList mediaEntries(const QList<drill::RemovableDrive> &drives)
 {
     QStringList entries{QString::fromLatin1(kSelect)};

@@ -2,7 +2,7 @@
 // The rules of the storage location form without its widgets: the list of removable drives,
 // which choice a stored setting selects, and what "OK" stores for each choice.
 #include "common/storagesettings.h"
-#include "rostrix/drives.h"
+#include "common/system/drives.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,6 +15,10 @@ enum Choice { NoChoice = -1, ThisComputer = 0, FloppyDrive = 1, RemovableDrive =
 
 inline constexpr char kSelect[] = "(Select)";
 inline constexpr char kNotListed[] = "(Not Listed)";
+
+// The drives the list offers: the removable drives without the first disk drive (that one
+// is a choice of its own) and without the system's root.
+QList<drill::RemovableDrive> listedDrives(const QList<drill::RemovableDrive> &drives);
 
 // "(Select)", one entry per drive, "(Not Listed)".
 QStringList mediaEntries(const QList<drill::RemovableDrive> &drives);

@@ -1,6 +1,6 @@
 #include "groupfixture.h"
 #include "listwright/distributiondrive.h"
-#include "listwright/drives.h"
+#include "listwright/drivelist.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,3 +1,4 @@
+#include "fakedrives.h"
 #include "groupfixture.h"
 #include "scriptedprompts.h"
 
@@ -14,17 +15,6 @@
 using namespace drill;
 
 using namespace GroupFixture;
-
-namespace {
-
-class FakeDrives : public DriveProvider
-{
-public:
-    QList<RemovableDrive> drives;
-    QList<RemovableDrive> removableDrives() override { return drives; }
-};
-
-} // namespace
 
 class TestDriveWindow : public QObject
 {

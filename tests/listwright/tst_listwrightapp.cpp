@@ -1,3 +1,4 @@
+#include "fakedrives.h"
 #include "groupfixture.h"
 #include "scriptedprompts.h"
 
@@ -15,16 +16,6 @@
 using namespace drill;
 
 using namespace GroupFixture;
-
-namespace {
-
-class NoDrives : public DriveProvider
-{
-public:
-    QList<RemovableDrive> removableDrives() override { return {}; }
-};
-
-} // namespace
 
 class TestListwrightApp : public QObject
 {
@@ -63,7 +54,7 @@ void TestListwrightApp::editListsOpensTheGroups()
     QVERIFY(write(program.filePath(QStringLiteral("words/words001.dat")), file("Preprogrammed", {"cat"})));
     QVERIFY(write(program.filePath(QStringLiteral("words/words101.dat")), file("Spelling", {"dog"})));
     QVERIFY(write(program.filePath(QStringLiteral("TANDORIX.INI")), "[Quorvane Software]\r\n"));
-    NoDrives drives;
+    FakeDrives drives;
     ScriptedPrompts prompts;
     ListwrightApp app(program.path(), false, drives, prompts);
     QCOMPARE(app.wordsFolder(), program.filePath(QStringLiteral("words/")));
@@ -82,7 +73,7 @@ void TestListwrightApp::editListsOpensTheGroups()
 void TestListwrightApp::missingHelpPageIsReported()
 {
     QTemporaryDir program;
-    NoDrives drives;
+    FakeDrives drives;
     ScriptedPrompts prompts;
     ListwrightApp app(program.path(), false, drives, prompts,
                       {[](const QString &) { return true; }, [](const QUrl &) { return true; }});
@@ -111,7 +102,7 @@ void TestListwrightApp::helpPageIsShown()
     QVERIFY(write(program.filePath(QStringLiteral("LW.htm")), "<html><body>How to edit lists</body></html>"));
     QVERIFY(write(program.filePath(QStringLiteral("TANDORIX.INI")), "[Quorvane Software]\r\n"));
     QList<QUrl> handedOver;
-    NoDrives drives;
+    FakeDrives drives;
     ScriptedPrompts prompts;
     ListwrightApp app(program.path(), false, drives, prompts,
                       {[hasProgram](const QString &) { return hasProgram; },

@@ -2,6 +2,7 @@
 // each choice, and the drive list, folder picker and messages on the way.
 #include "rostrixfakes.h"
 #include "rostrix/frmstorage.h"
+#include "rostrix/recordscontroller.h"
 #include "rostrix/recordsstate.h"
 #include "rostrix/storagechoice.h"
 
@@ -23,7 +24,7 @@ namespace {
 
 RemovableDrive drive(const QString &root)
 {
-    return RemovableDrive{driveNameOf(root), root};
+    return RemovableDrive{root, driveNameOf(root), QString()};
 }
 
 const QString kUsbE = QStringLiteral("/media/teacher/USBE/");
@@ -67,9 +68,12 @@ private slots:
         QDir().mkpath(m_program);
     }
 
+    // The list offers the removable drives between "(Select)" and "(Not Listed)", without the
+    // first disk drive (a choice of its own) and without the system's root.
     void mediaListHasSelectDrivesAndNotListed()
     {
-        QCOMPARE(StorageChoice::mediaEntries({drive(kUsbE)}),
+        const QList<RemovableDrive> drives{drive(defaultDiskRoot()), drive(QStringLiteral("/")), drive(kUsbE)};
+        QCOMPARE(StorageChoice::mediaEntries(StorageChoice::listedDrives(drives)),
                  (QStringList{QStringLiteral("(Select)"), QStringLiteral("/media/teacher/USBE"),
                               QStringLiteral("(Not Listed)")}));
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for the teacher, the drives and the folder picker, so the records program's
 // flows run headless from a script.
-#include "rostrix/drives.h"
+#include "fakedrives.h"
 #include "rostrix/folderpicker.h"
 #include "rostrix/recordsui.h"
 
@@ -11,23 +11,6 @@
 #include <QStringList>
 
 using namespace drill;
-
-class FakeDrives : public DriveProvider
-{
-public:
-    QList<RemovableDrive> drives;
-    QList<RemovableDrive> afterRefresh; // given from the second listing on, when set
-    QMap<QString, qint64> free;         // by root; missing means no disk
-    QMap<QString, qint64> total;
-    mutable int listings = 0;
-
-    QList<RemovableDrive> removableDrives() const override
-    {
-        return (listings++ > 0 && !afterRefresh.isEmpty()) ? afterRefresh : drives;
-    }
-    qint64 freeBytes(const QString &root) const override { return free.value(root, -1); }
-    qint64 totalBytes(const QString &root) const override { return total.value(root, -1); }
-};
 
 class FakePicker : public FolderPicker
 {
