@@ -30,6 +30,15 @@ bool makeStudent(const QString &folder, const QByteArray &name, bool report = tr
     return writeFile(path + QStringLiteral("REPORT"), identification)
            && (!report || writeFile(path + QStringLiteral("REPORT.000"), ReportBytes::header(name)));
 }
+
+// One session record dated `day` with `tenths` points.
+QByteArray recordOn(int day, int tenths)
+{
+    ReportBytes::Fields fields;
+    fields.day = day;
+    fields.pointTenths = tenths;
+    return ReportBytes::record(fields);
+}
 } // namespace
 
 class TestSessionOpener : public QObject
