@@ -4,7 +4,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -162,94 +161,6 @@ FrmBusy::FrmBusy(QWidget *parent) : QDialog(parent)
     layout->addWidget(new QLabel(QStringLiteral("Processing ..."), this));
     setMinimumWidth(240);
     centre(this);
-}
-
-FrmInput::FrmInput(QWidget *parent) : QDialog(parent)
-{
-    setObjectName(QStringLiteral("frmInput"));
-    setModal(true);
-    m_prompt = new QLabel(this);
-    m_prompt->setObjectName(QStringLiteral("Label1"));
-    m_text = new QLineEdit(this);
-    m_text->setObjectName(QStringLiteral("Text1"));
-    m_text->setMaxLength(12);
-    m_text->setEchoMode(QLineEdit::Password); // the settings password is a secret
-    m_text->installEventFilter(this);
-    connect(m_text, &QLineEdit::textEdited, this, [this](const QString &text) {
-        const QString upper = text.toUpper();
-        if (upper != text) {
-            const int cursor = m_text->cursorPosition();
-            m_text->setText(upper.left(m_text->maxLength()));
-            m_text->setCursorPosition(cursor);
-        }
-    });
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("Command1"));
-    ok->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("Command2"));
-    connect(ok, &QPushButton::clicked, this, [this] {
-        m_ok = true;
-        accept();
-    });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_prompt);
-    layout->addWidget(m_text);
-    layout->addLayout(buttons);
-    setMinimumWidth(320);
-}
-
-void FrmInput::prepare(const QString &title, const QString &prompt, const QString &text)
-{
-    setWindowTitle(title);
-    m_prompt->setText(prompt);
-    m_text->setText(text);
-    m_ok = false;
-    place();
-    m_text->setFocus();
-}
-
-void FrmInput::place()
-{
-    adjustSize();
-    const QScreen *screen = this->screen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    const int top = std::max(0, static_cast<int>(0.85 * area.height() / 2.0 - height() / 2.0));
-    move(area.x() + area.width() / 2 - width() / 2, area.y() + top);
-}
-
-std::optional<QString> FrmInput::answer() const
-{
-    if (!m_ok)
-        return std::nullopt;
-    return m_text->text().trimmed();
-}
-
-std::optional<QString> FrmInput::ask(const QString &title, const QString &prompt, const QString &text)
-{
-    prepare(title, prompt, text);
-    exec();
-    return answer();
-}
-
-// Ctrl+C answers "Cancel" instead of copying; the box would take the key first.
-bool FrmInput::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_text && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_C && (key->modifiers() & Qt::ControlModifier)) {
-            reject();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace drill

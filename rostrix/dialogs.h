@@ -1,6 +1,6 @@
 #pragma once
 // The small windows of the records program: the student information dialog, the result
-// dialog, the busy window and the single-line password prompt.
+// dialog and the busy window.
 #include "rostrix/recordsui.h"
 
 #include <QDialog>
@@ -60,29 +60,6 @@ class FrmBusy : public QDialog
     Q_OBJECT
 public:
     explicit FrmBusy(QWidget *parent = nullptr);
-};
-
-// A single-line password prompt whose box masks what is typed and turns every letter into
-// upper case; at most 12 characters; Ctrl+C cancels. It stands centred across, its middle at 42.5 % of the
-// screen's height.
-class FrmInput : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit FrmInput(QWidget *parent = nullptr);
-    void prepare(const QString &title, const QString &prompt, const QString &text);
-    // The text without surrounding spaces, or no value when cancelled.
-    std::optional<QString> answer() const;
-    std::optional<QString> ask(const QString &title, const QString &prompt, const QString &text);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void place();
-    QLabel *m_prompt = nullptr;
-    QLineEdit *m_text = nullptr;
-    bool m_ok = false;
 };
 
 } // namespace drill

@@ -1,5 +1,6 @@
 #include "rostrix/widgetui.h"
 
+#include "common/ui/dialogs.h"
 #include "rostrix/dialogs.h"
 #include "rostrix/frmstorage.h"
 
@@ -100,7 +101,7 @@ Ui::StudentEntry WidgetUi::askStudent(bool nameRow, bool passwordRow)
 std::optional<QString> WidgetUi::askSettingsPassword()
 {
     if (!m_input)
-        m_input = new FrmInput(m_owner);
+        m_input = new PasswordDialog(m_owner);
     return m_input->ask(QStringLiteral("Password"), QStringLiteral("Enter the security password to access Settings."),
                         QString());
 }

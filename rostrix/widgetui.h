@@ -11,8 +11,8 @@ namespace drill {
 class DriveProvider;
 class FolderPicker;
 class FrmBusy;
-class FrmInput;
 class FrmInputName;
+class PasswordDialog;
 class FrmYNQ;
 struct RecordsState;
 
@@ -56,7 +56,7 @@ private:
     FrmInputName *m_inputName = nullptr;
     FrmYNQ *m_result = nullptr;
     FrmBusy *m_busy = nullptr;
-    FrmInput *m_input = nullptr;
+    PasswordDialog *m_input = nullptr;
 };
 
 } // namespace drill

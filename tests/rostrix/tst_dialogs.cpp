@@ -1,5 +1,5 @@
-// The student information dialog's checks and keys, the settings password prompt, the
-// message boxes' default button and the result dialog.
+// The student information dialog's checks and keys, the message boxes' default button and
+// the result dialog.
 #include "rostrixfakes.h"
 #include "rostrix/dialogs.h"
 #include "rostrix/studententry.h"
@@ -140,31 +140,6 @@ private slots:
         dialog.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("Ann"));
         QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdCancel")), Qt::LeftButton);
         QVERIFY(dialog.result().cancelled);
-    }
-
-    // The settings password prompt masks and upper-cases what is typed, holds 12
-    // characters, and Ctrl+C cancels.
-    void passwordPrompt()
-    {
-        FrmInput dialog;
-        dialog.prepare(QStringLiteral("Password"), QStringLiteral("Enter the security password to access Settings."),
-                       QString());
-        dialog.show();
-        auto *text = dialog.findChild<QLineEdit *>(QStringLiteral("Text1"));
-        QTest::keyClicks(text, QStringLiteral(" birch"));
-        QCOMPARE(text->text(), QStringLiteral(" BIRCH"));
-        QCOMPARE(text->echoMode(), QLineEdit::Password);
-        QVERIFY(!text->displayText().contains(QStringLiteral("BIRCH"), Qt::CaseInsensitive));
-        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
-        QCOMPARE(dialog.answer(), std::optional<QString>(QStringLiteral("BIRCH")));
-
-        dialog.prepare(QStringLiteral("Password"), QString(), QString());
-        dialog.show();
-        QTest::keyClicks(text, QStringLiteral("abcdefghijklmnop"));
-        QCOMPARE(text->text(), QStringLiteral("ABCDEFGHIJKL"));
-        QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
-        QVERIFY(!dialog.isVisible());
-        QCOMPARE(dialog.answer(), std::nullopt);
     }
 
     // Enter in a message box presses its default button: the one the message names, else
