@@ -205,7 +205,7 @@ void flashOnScreen(benchmark::State &state)
 
         EventLoopWaiter waiter;
         BenchHost host;
-        host.runSettings.activity = 6;
+        host.runSettings.activity = Activity::Recite;
         host.runSettings.flashSpeed = flash;
         host.runSettings.pauseSpeed = pause;
         for (int i = 0; i < itemCount(); ++i)

@@ -84,7 +84,7 @@ int main(int argc, char **argv)
     clock.start();
     SoundHost host(QString::fromLocal8Bit(argv[1]), clock);
     const bool recite = qstrcmp(argv[2], "recite") == 0;
-    host.runSettings.activity = recite ? 6 : 7;
+    host.runSettings.activity = recite ? Activity::Recite : Activity::Spelling;
     host.runSettings.speak = atoi(argv[3]);
     host.runSettings.flashSpeed = atoi(argv[4]);
     host.runSettings.pauseSpeed = atoi(argv[5]);
@@ -121,7 +121,7 @@ int main(int argc, char **argv)
     QTimer results;
     results.setInterval(200);
     QObject::connect(&results, &QTimer::timeout, [&] {
-        if (run.resultState() != 0)
+        if (run.resultState() != FlashRun::ResultState::None)
             run.resultKey();
     });
     results.start();

@@ -217,7 +217,7 @@ void TestFlashRun::writtenSpellingKeys()
     QVERIFY(!rig.run.isRunning());
     QCOMPARE(rig.host.records.size(), 1);
     QCOMPARE(rig.host.records[0].scoreTotal, -3);
-    QCOMPARE(rig.run.resultState(), 0);
+    QCOMPARE(rig.run.resultState(), FlashRun::ResultState::None);
     QCOMPARE(rig.host.signalsPlayed, 4);
 }
 
@@ -271,7 +271,7 @@ void TestFlashRun::speaking()
     QFETCH(QList<int>, recordings);
     QFETCH(bool, waited);
     RunRig rig;
-    if (activity == 6)
+    if (activity == Activity::Recite)
         rig.recite(10, 10, {QStringLiteral("cat"), QStringLiteral("dog")});
     else
         rig.spelling(10, 10, 1, {QStringLiteral("cat"), QStringLiteral("dog")});
@@ -303,7 +303,7 @@ void TestFlashRun::waitingPlayIsNotReentered()
     QFETCH(int, speak);
     RunRig rig;
     const QStringList items{QStringLiteral("cat"), QStringLiteral("dog"), QStringLiteral("pig")};
-    if (activity == 6)
+    if (activity == Activity::Recite)
         rig.recite(3, 3, items);
     else
         rig.spelling(3, 3, 0, items);
@@ -433,7 +433,7 @@ void TestFlashRun::answers()
     QCOMPARE(rig.run.missMap(), QString(missed ? u'*' : u' '));
     QCOMPARE(rig.host.records.size(), 1);
     QCOMPARE(rig.host.records[0].scoreCount, missed ? 0 : 1);
-    QCOMPARE(rig.run.resultState(), missed ? 1 : 2);
+    QCOMPARE(rig.run.resultState(), missed ? FlashRun::ResultState::OffersReview : FlashRun::ResultState::Ends);
 }
 
 // A day that stands below zero (from records with negative points) keeps its total: the
@@ -460,7 +460,7 @@ void TestFlashRun::allRightAtOnce()
     rig.run.start();
     rig.waiter.advance(3000);
     rig.answerAll([](const QString &expected) { return expected; });
-    QCOMPARE(rig.run.resultState(), 2);
+    QCOMPARE(rig.run.resultState(), FlashRun::ResultState::Ends);
     QVERIFY(rig.surface.shows(QStringLiteral("Excellent!")));
     QVERIFY(rig.surface.shows(QStringLiteral("Press any key.")));
     QCOMPARE(rig.surface.centredAt(100), Strings{"You have 10 correct."});
@@ -479,7 +479,7 @@ void TestFlashRun::allRightAtOnce()
     QCOMPARE(rig.host.pointsText, QString(QStringLiteral(" 2") + QChar(0x00BD) + QStringLiteral(" points today")));
     QVERIFY(rig.host.runPage);
     rig.run.resultKey();
-    QCOMPARE(rig.run.resultState(), 0);
+    QCOMPARE(rig.run.resultState(), FlashRun::ResultState::None);
     QVERIFY(!rig.host.runPage);
     QCOMPARE(rig.host.records.size(), 1);
 }
@@ -502,7 +502,7 @@ void TestFlashRun::reviewOfMissedItems()
     rig.answerAll([&](const QString &expected) {
         return toMiss.contains(expected) && !rig.run.isReview() ? QString() : expected;
     });
-    QCOMPARE(rig.run.resultState(), 1);
+    QCOMPARE(rig.run.resultState(), FlashRun::ResultState::OffersReview);
     QCOMPARE(rig.run.missMap(), QStringLiteral("  *  *   *"));
     QVERIFY(rig.surface.shows(QStringLiteral("Try for mastery.")));
     QVERIFY(rig.surface.shows(QStringLiteral("Press any key to review.")));
@@ -522,7 +522,7 @@ void TestFlashRun::reviewOfMissedItems()
     });
     QCOMPARE(rig.surface.flashed(), (Strings{"w2", "w5", "w9"}));
     QCOMPARE(rig.surface.centredAt(40).count(QStringLiteral("REVIEW")), 3);
-    QCOMPARE(rig.run.resultState(), 2);
+    QCOMPARE(rig.run.resultState(), FlashRun::ResultState::Ends);
     QCOMPARE(rig.host.records.size(), 2);
     const SessionRecord &review = rig.host.records[1];
     QCOMPARE(review.seconds, -1);
@@ -556,7 +556,7 @@ void TestFlashRun::reviewAfterShuffledPassesShowsTheMissedItem()
         rig.answerAll([&](const QString &expected) {
             return expected == u"w2" && asked++ < 2 ? QStringLiteral("x") : expected;
         });
-        QCOMPARE(rig.run.resultState(), 1);
+        QCOMPARE(rig.run.resultState(), FlashRun::ResultState::OffersReview);
         QCOMPARE(rig.run.missMap(), QStringLiteral("  *   "));
         rig.surface.calls.clear();
         rig.run.resultKey();
@@ -575,7 +575,7 @@ void TestFlashRun::reciteRecord()
     rig.run.start();
     rig.ticks(100);
     QVERIFY(!rig.run.isRunning());
-    QCOMPARE(rig.run.resultState(), 0);
+    QCOMPARE(rig.run.resultState(), FlashRun::ResultState::None);
     QVERIFY(rig.surface.centredAt(83).isEmpty());
     QCOMPARE(rig.host.records.size(), 1);
     const SessionRecord &r = rig.host.records[0];
@@ -617,7 +617,7 @@ void TestFlashRun::failedWriteEndsWithoutReview()
     rig.run.start();
     rig.answerAll([](const QString &) { return QString(); });
     QCOMPARE(rig.host.errors, (Strings{" Error Writing Report", "#Perhaps Disk is Write Protected"}));
-    QCOMPARE(rig.run.resultState(), 0);
+    QCOMPARE(rig.run.resultState(), FlashRun::ResultState::None);
     QVERIFY(!rig.run.isReview());
     QVERIFY(rig.host.pointsText.isEmpty());
 }

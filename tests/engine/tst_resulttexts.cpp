@@ -60,7 +60,7 @@ void TestResultTexts::summary_data()
     QTest::addColumn<RunSettings>("settings");
     QTest::addColumn<Summary>("codes");
     RunSettings recite;
-    recite.activity = 6;
+    recite.activity = Activity::Recite;
     recite.flashSpeed = 10;
     recite.pauseSpeed = 0;
     recite.randomize = true;
@@ -68,7 +68,7 @@ void TestResultTexts::summary_data()
     recite.speak = 2;
     QTest::addRow("recite") << recite << Summary{10, 0, 255, 254, 245, 241, 241};
     RunSettings spelling;
-    spelling.activity = 7;
+    spelling.activity = Activity::Spelling;
     spelling.flashSpeed = 6;
     spelling.pauseSpeed = 5;
     spelling.randomize = false;
@@ -97,7 +97,7 @@ void TestResultTexts::settingsFromOptions()
     table.setValue(OptionTable::TypeAnswers, 2);
     table.setValue(OptionTable::SpellingRepeat, 3);
     table.setValue(OptionTable::ReciteSpeak, 2);
-    const RunSettings spelling = RunSettings::fromOptions(table, 7, 4);
+    const RunSettings spelling = RunSettings::fromOptions(table, Activity::Spelling, 4);
     QCOMPARE(spelling.flashSpeed, 6);
     QCOMPARE(spelling.pauseSpeed, 5);
     QCOMPARE(spelling.randomize, true);
@@ -106,7 +106,7 @@ void TestResultTexts::settingsFromOptions()
     QCOMPARE(spelling.speak, 1);
     QCOMPARE(spelling.listNumber, 4);
     QVERIFY(spelling.testMode());
-    const RunSettings recite = RunSettings::fromOptions(table, 6, 4);
+    const RunSettings recite = RunSettings::fromOptions(table, Activity::Recite, 4);
     QCOMPARE(recite.randomize, false);
     QCOMPARE(recite.typeAnswers, 0);
     QCOMPARE(recite.speak, 2);

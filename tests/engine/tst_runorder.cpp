@@ -42,8 +42,8 @@ void TestRunOrder::ticks()
     QFETCH(int, recitePause);
     QFETCH(int, spellingPause);
     QCOMPARE(RunOrder::flashTicks(speed), flash);
-    QCOMPARE(RunOrder::pauseTicks(6, speed), recitePause);
-    QCOMPARE(RunOrder::pauseTicks(7, speed), spellingPause);
+    QCOMPARE(RunOrder::pauseTicks(Activity::Recite, speed), recitePause);
+    QCOMPARE(RunOrder::pauseTicks(Activity::Spelling, speed), spellingPause);
 }
 
 void TestRunOrder::itemsPerPass_data()

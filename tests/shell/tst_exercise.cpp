@@ -122,7 +122,7 @@ void TestExercise::typedSpellingWithReview()
     QVERIFY(!txt->isVisible());
     tickUntilAnswerOrEnd(f);
 
-    QCOMPARE(d.exercises().run().resultState(), 1);
+    QCOMPARE(d.exercises().run().resultState(), FlashRun::ResultState::OffersReview);
     QList<SessionRecord> records = recordsOf(f);
     QCOMPARE(records.size(), 1);
     QCOMPARE(records[0].activity, 7);
@@ -140,14 +140,14 @@ void TestExercise::typedSpellingWithReview()
     QTest::keyClicks(txt, QStringLiteral("cat"));
     QTest::keyClick(txt, Qt::Key_Return);
     tickUntilAnswerOrEnd(f);
-    QCOMPARE(d.exercises().run().resultState(), 2);
+    QCOMPARE(d.exercises().run().resultState(), FlashRun::ResultState::Ends);
     records = recordsOf(f);
     QCOMPARE(records.size(), 2);
     QCOMPARE(records[1].scoreTotal, -1);
     QCOMPARE(records[1].seconds, -1);
 
     QTest::keyClick(child(d, "picDummy"), Qt::Key_Space);
-    QCOMPARE(d.exercises().run().resultState(), 0);
+    QCOMPARE(d.exercises().run().resultState(), FlashRun::ResultState::None);
     QVERIFY(child(d, "picProgram")->isVisible());
     QVERIFY(child(d, "picToolbar")->isVisible());
     QVERIFY(!child(d, "cmdCancel")->isVisible());

@@ -178,7 +178,7 @@ struct RunRig
 
     void recite(int flash, int pause, const QStringList &items, QChar type = u'N')
     {
-        host.runSettings.activity = 6;
+        host.runSettings.activity = Activity::Recite;
         host.runSettings.flashSpeed = flash;
         host.runSettings.pauseSpeed = pause;
         host.list.items = items;
@@ -186,7 +186,7 @@ struct RunRig
     }
     void spelling(int flash, int pause, int typeAnswers, const QStringList &items, QChar type = u'N')
     {
-        host.runSettings.activity = 7;
+        host.runSettings.activity = Activity::Spelling;
         host.runSettings.flashSpeed = flash;
         host.runSettings.pauseSpeed = pause;
         host.runSettings.typeAnswers = typeAnswers;

@@ -47,12 +47,12 @@ void FlashRun::start()
     if (m_running)
         return;
     m_settings = m_host.settings();
-    const int activity = m_settings.activity;
-    if (activity != 6 && activity != 7)
+    const Activity::Code activity = m_settings.activity;
+    if (activity != Activity::Recite && activity != Activity::Spelling)
         return;
 
     const quint64 step = ++m_step;
-    m_resultState = 0;
+    m_resultState = ResultState::None;
     m_startMs = m_waiter.now();
     m_running = true;
     m_ticking = false;
@@ -66,7 +66,7 @@ void FlashRun::start()
     m_scored = m_typed;
     m_testMode = m_settings.testMode();
     m_passesLeft = qBound(0, m_settings.repeat, 9) + 1;
-    m_state = activity == 6 ? Flash : ShowItem;
+    m_state = activity == Activity::Recite ? Flash : ShowItem;
 
     std::optional<RunList> list = m_host.readList();
     if (!stillCurrent(step))
@@ -109,7 +109,7 @@ void FlashRun::stop()
     m_ticking = false;
     m_keyWait = KeyWait::None;
     m_entryMode = false;
-    m_resultState = 0;
+    m_resultState = ResultState::None;
     m_waiter.cancel();
     m_screen.clearAll();
     m_host.showEntry(false);
@@ -127,7 +127,7 @@ void FlashRun::abandon()
     m_ticking = false;
     m_keyWait = KeyWait::None;
     m_entryMode = false;
-    m_resultState = 0;
+    m_resultState = ResultState::None;
     m_review = false;
 }
 
@@ -424,16 +424,16 @@ void FlashRun::finish()
 bool FlashRun::showResults()
 {
     const int stillMissed = int(m_missMap.count(kMissed));
-    m_resultState = !m_scored ? 0 : m_review ? 2 : 1;
+    m_resultState = !m_scored ? ResultState::None : m_review ? ResultState::Ends : ResultState::OffersReview;
     m_screen.clearField();
     const int seconds = m_review ? -1 : int((m_waiter.now() - m_startMs) / 1000);
 
-    if (m_resultState > 0) {
+    if (m_resultState != ResultState::None) {
         const QString pressAnyKey = QString::fromLatin1(ResultTexts::kPressAnyKey);
         if (!m_review) {
             // A first pass without a miss has nothing to review: its result ends the run.
             if (stillMissed == 0)
-                m_resultState = 2;
+                m_resultState = ResultState::Ends;
             m_screen.showPassResult(QString::fromLatin1(stillMissed > 0 ? ResultTexts::kTryForMastery
                                                                         : ResultTexts::kExcellent),
                                     ResultTexts::correctLine(m_correct),
@@ -471,11 +471,11 @@ void FlashRun::setPointsToday(int tenths)
 
 void FlashRun::resultKey()
 {
-    const int was = m_resultState;
-    m_resultState = 0;
-    if (was == 1)
+    const ResultState was = m_resultState;
+    m_resultState = ResultState::None;
+    if (was == ResultState::OffersReview)
         start();
-    else if (was == 2)
+    else if (was == ResultState::Ends)
         stop();
 }
 
@@ -530,7 +530,7 @@ void FlashRun::openEntry()
 
 QChar FlashRun::typedCharacter(QChar typed) const
 {
-    if (!m_running || m_settings.activity != 7)
+    if (!m_running || m_settings.activity != Activity::Spelling)
         return typed;
     return AnswerCheck::typedCharacter(typed, m_expected);
 }

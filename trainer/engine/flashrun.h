@@ -38,7 +38,7 @@ class RandomSource;
 class FlashRun
 {
 public:
-    enum State { ShowItem = 1, AfterPause = 2, Flash = 3, NextFlash = 4, AfterFlashSpelling = 5, AfterFlashRecite = 6 };
+    enum State { Idle = 0, ShowItem = 1, AfterPause = 2, Flash = 3, NextFlash = 4, AfterFlashSpelling = 5, AfterFlashRecite = 6 };
     enum class KeyWait { None, Continue, WrittenAnswer, Retry };
 
     static constexpr QChar kEnter = QChar(13);
@@ -75,8 +75,10 @@ public:
     // The character a key types into the answer box ("/" gives "÷" where the answer has one).
     QChar typedCharacter(QChar typed) const;
 
-    // 0 no result on screen, 1 a result offering the review, 2 a result that ends.
-    int resultState() const { return m_resultState; }
+    // The result screen on show, by what its key does: nothing on show, a result whose key
+    // starts the review of the missed items, a result whose key ends the run.
+    enum class ResultState { None, OffersReview, Ends };
+    ResultState resultState() const { return m_resultState; }
     void resultKey();
 
     // Today's points in tenths: set at sign-in, grown by each scored result.
@@ -84,7 +86,7 @@ public:
     void setPointsToday(int tenths);
 
     // Run state, for the window and for tests.
-    int state() const { return m_state; }
+    State state() const { return m_state; }
     int position() const { return m_position; }
     int itemsPerPass() const { return m_n; }
     int totalFlashes() const { return m_totalFlashes; }
@@ -134,7 +136,7 @@ private:
     bool m_running = false;
     bool m_ticking = false;
     bool m_tickSuspend = false;
-    int m_state = 0;
+    State m_state = Idle;
     std::optional<qint64> m_dueAt; // none: due on the next tick
     int m_flashTicks = 0;
     int m_pauseTicks = 0;
@@ -157,7 +159,7 @@ private:
     qint64 m_startMs = 0;
     KeyWait m_keyWait = KeyWait::None;
     bool m_entryMode = false;
-    int m_resultState = 0;
+    ResultState m_resultState = ResultState::None;
     int m_pointsToday = 0;
     std::array<quint8, 7> m_summary{};
     quint64 m_step = 0;

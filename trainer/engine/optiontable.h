@@ -2,6 +2,8 @@
 // The exercise options of the signed-in student for the loaded list: twelve small
 // integers (flash and pause speed, randomize and repeat for each activity, typed answers,
 // speaking). The flash loop, the answer checker and the steps read them from here.
+#include "trainer/engine/activity.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -9,12 +11,6 @@
 #include <array>
 
 namespace drill {
-
-namespace Activity {
-inline constexpr int None = 0;
-inline constexpr int Recite = 6;
-inline constexpr int Spelling = 7;
-} // namespace Activity
 
 class OptionTable
 {

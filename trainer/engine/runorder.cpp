@@ -22,12 +22,14 @@ int flashTicks(int flashSpeed)
     return kTicks[qBound(0, flashSpeed, 10)];
 }
 
-int pauseTicks(int activity, int pauseSpeed)
+int pauseTicks(Activity::Code activity, int pauseSpeed)
 {
+    constexpr int kReciteTicksPerStep = 6;
+    constexpr int kSpellingTicksPerStep = 16;
     const int speed = qBound(0, pauseSpeed, 10);
     if (speed == 0)
         return 0;
-    return (11 - speed) * (activity == 6 ? 6 : 16);
+    return (11 - speed) * (activity == Activity::Recite ? kReciteTicksPerStep : kSpellingTicksPerStep);
 }
 
 int itemsPerPass(int itemCount, bool testMode)

@@ -2,6 +2,8 @@
 // The order in which a run flashes a list's items, and the speed tables that turn the
 // Flash Speed and Pause Speed options into ticks of 50 ms. The random source is injected
 // so that a run's order can be fixed by a seed.
+#include "trainer/engine/activity.h"
+
 #include <QChar>
 #include <QList>
 
@@ -35,9 +37,9 @@ inline constexpr int kTickMs = 50;
 
 // Ticks an item stays on screen for a Flash Speed of 0 to 10; 0 means "wait for a key".
 int flashTicks(int flashSpeed);
-// Ticks of the pause after an item: Recite (activity 6) six ticks per step below 11,
-// Spelling sixteen; Pause Speed 0 means "wait for a key" and gives 0.
-int pauseTicks(int activity, int pauseSpeed);
+// Ticks of the pause after an item: Recite six ticks per step below 11, Spelling sixteen;
+// Pause Speed 0 means "wait for a key" and gives 0.
+int pauseTicks(Activity::Code activity, int pauseSpeed);
 
 // Flashes in one pass: the item count, or in TEST mode the number of whole pairs (a last
 // item without a partner has nothing to be asked for and is left out).

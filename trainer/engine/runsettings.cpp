@@ -7,7 +7,7 @@ namespace drill {
 RunSettings RunSettings::fromOptions(const OptionTable &table, int activity, int listNumber)
 {
     RunSettings s;
-    s.activity = activity;
+    s.activity = Activity::Code(activity);
     s.listNumber = listNumber;
     if (activity != Activity::Recite && activity != Activity::Spelling)
         return s;

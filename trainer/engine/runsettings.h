@@ -2,6 +2,8 @@
 // What one run needs to know before it starts: the option values in force for the chosen
 // activity (read once at Go; the table is not reloaded while a run is on) and the list as
 // read again at the start of the run.
+#include "trainer/engine/activity.h"
+
 #include <QChar>
 #include <QStringList>
 
@@ -13,7 +15,7 @@ class OptionTable;
 
 struct RunSettings
 {
-    int activity = 0;     // 6 Recite, 7 Spelling; anything else does not run
+    Activity::Code activity = Activity::None; // Recite or Spelling; anything else does not run
     int flashSpeed = 0;   // 0 .. 10, 0 waits for a key
     int pauseSpeed = 0;   // 0 .. 10, 0 waits for a key
     bool randomize = false;
@@ -22,8 +24,8 @@ struct RunSettings
     int speak = 0;        // the activity's Speak option: 0 NO, 1 YES, 2 ONLY
     int listNumber = 0;   // the current list's number; 0 or less when none is set
 
-    bool testMode() const { return activity == 7 && typeAnswers == 2; }
-    bool typed() const { return activity == 7 && typeAnswers > 0; }
+    bool testMode() const { return activity == Activity::Spelling && typeAnswers == 2; }
+    bool typed() const { return activity == Activity::Spelling && typeAnswers > 0; }
 
     // The values of the activity's panel of the option table.
     static RunSettings fromOptions(const OptionTable &table, int activity, int listNumber);

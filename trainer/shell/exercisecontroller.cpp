@@ -47,7 +47,7 @@ void ExerciseController::connectHooks()
         m_run.key(key);
         m_timer.rearm();
     };
-    h.inResult = [this] { return m_run.resultState() != 0; };
+    h.inResult = [this] { return m_run.resultState() != FlashRun::ResultState::None; };
     h.resultKey = [this](int, QChar) {
         m_run.resultKey();
         m_timer.rearm();
