@@ -17,6 +17,30 @@ public:
     void cancel() override {}
 };
 
+// Gives the scripted reply to every question and notes what the gate asked and told.
+class GateAnswers : public OptionsGate::Prompts
+{
+public:
+    explicit GateAnswers(FakeClock &clock) : m_clock(clock) {}
+
+    OptionsGate::Answer ask(const QString &prompt, const QString &title) override
+    {
+        ++asked;
+        question = title + QLatin1Char('|') + prompt;
+        m_clock.t += 3000; // the teacher takes a while to type
+        return reply;
+    }
+    void notify(const QString &text, const QString &title) override { notices << title + QLatin1Char('|') + text; }
+
+    int asked = 0;
+    QStringList notices;
+    OptionsGate::Answer reply;
+    QString question;
+
+private:
+    FakeClock &m_clock;
+};
+
 } // namespace
 
 class TestOptionsGate : public QObject
@@ -24,39 +48,28 @@ class TestOptionsGate : public QObject
     Q_OBJECT
 
     FakeClock clock;
-    int asked = 0;
-    QStringList notices;
-    OptionsGate::Answer reply;
-    QString question;
+    GateAnswers prompts{clock};
 
-    void wire(OptionsGate &gate, std::optional<QString> password)
+    static void wire(OptionsGate &gate, std::optional<QString> password)
     {
         gate.setLockSource([password] { return password; });
-        gate.setAsker([this](const QString &prompt, const QString &title) {
-            ++asked;
-            question = title + QLatin1Char('|') + prompt;
-            clock.t += 3000; // the teacher takes a while to type
-            return reply;
-        });
-        gate.setNotifier([this](const QString &text, const QString &title) {
-            notices << title + QLatin1Char('|') + text;
-        });
     }
 
 private slots:
     void init()
     {
-        asked = 0;
-        notices.clear();
+        prompts.asked = 0;
+        prompts.notices.clear();
+        prompts.reply = {};
         clock.t = 5000;
     }
 
     void withoutLockNothingAsks()
     {
-        OptionsGate gate(clock);
+        OptionsGate gate(clock, prompts);
         wire(gate, std::nullopt);
         QVERIFY(gate.pass());
-        QCOMPARE(asked, 0);
+        QCOMPARE(prompts.asked, 0);
     }
 
     void answers_data()
@@ -80,41 +93,41 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, passes);
         QFETCH(QString, notice);
-        OptionsGate gate(clock);
+        OptionsGate gate(clock, prompts);
         wire(gate, QStringLiteral("TEACH"));
-        reply = {accepted, typed};
+        prompts.reply = {accepted, typed};
         QCOMPARE(gate.pass(), passes);
-        QCOMPARE(asked, 1);
-        QCOMPARE(question, QStringLiteral("Attention|Teacher - please enter Options password to unlock Options for two minutes."));
-        QCOMPARE(notices, notice.isEmpty() ? QStringList() : QStringList{notice});
+        QCOMPARE(prompts.asked, 1);
+        QCOMPARE(prompts.question, QStringLiteral("Attention|Teacher - please enter Options password to unlock Options for two minutes."));
+        QCOMPARE(prompts.notices, notice.isEmpty() ? QStringList() : QStringList{notice});
         QCOMPARE(gate.isOpen(), passes);
     }
 
     void opensForTwoMinutesFromTheAnswer()
     {
-        OptionsGate gate(clock);
+        OptionsGate gate(clock, prompts);
         wire(gate, QStringLiteral("TEACH"));
-        reply = {true, QStringLiteral("TEACH")};
+        prompts.reply = {true, QStringLiteral("TEACH")};
         QVERIFY(gate.pass()); // answered at 8000
         clock.t = 8000 + 119999;
         QVERIFY(gate.pass());
-        QCOMPARE(asked, 1);
+        QCOMPARE(prompts.asked, 1);
         clock.t = 8000 + 120000;
-        reply = {false, QString()};
+        prompts.reply = {false, QString()};
         QVERIFY(!gate.pass());
-        QCOMPARE(asked, 2);
+        QCOMPARE(prompts.asked, 2);
     }
 
     void closeShutsAnOpenGate()
     {
-        OptionsGate gate(clock);
+        OptionsGate gate(clock, prompts);
         wire(gate, QStringLiteral("TEACH"));
-        reply = {true, QStringLiteral("TEACH")};
+        prompts.reply = {true, QStringLiteral("TEACH")};
         QVERIFY(gate.pass());
         gate.close();
-        reply = {false, QString()};
+        prompts.reply = {false, QString()};
         QVERIFY(!gate.pass());
-        QCOMPARE(asked, 2);
+        QCOMPARE(prompts.asked, 2);
     }
 
     void lockFilesArmTheirGates_data()
@@ -154,14 +167,13 @@ private slots:
 
     void liftedLockLetsThroughAtOnce()
     {
-        OptionsGate gate(clock);
+        OptionsGate gate(clock, prompts);
         std::optional<QString> lock = QStringLiteral("TEACH");
         gate.setLockSource([&lock] { return lock; });
-        gate.setAsker([this](const QString &, const QString &) { ++asked; return OptionsGate::Answer{}; });
         QVERIFY(!gate.pass());
         lock.reset();
         QVERIFY(gate.pass());
-        QCOMPARE(asked, 1);
+        QCOMPARE(prompts.asked, 1);
     }
 };
 

@@ -12,14 +12,11 @@ bool OptionsGate::pass()
     const std::optional<QString> password = m_lock ? m_lock() : std::nullopt;
     if (!password || isOpen())
         return true;
-    if (!m_ask)
-        return false;
-    const Answer answer = m_ask(QString::fromLatin1(kPrompt), QString::fromLatin1(kTitle));
+    const Answer answer = m_prompts.ask(QString::fromLatin1(kPrompt), QString::fromLatin1(kTitle));
     if (!answer.accepted)
         return false;
     if (answer.text.trimmed() != *password) {
-        if (m_notify)
-            m_notify(QString::fromLatin1(kWrongPassword), QString::fromLatin1(kTitle));
+        m_prompts.notify(QString::fromLatin1(kWrongPassword), QString::fromLatin1(kTitle));
         return false;
     }
     m_openedAt = m_clock.now();

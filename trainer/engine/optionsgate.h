@@ -26,19 +26,24 @@ public:
         bool accepted = false;
         QString text;
     };
-    // Asks for a line of text (prompt, title); Cancel gives accepted = false.
-    using Asker = std::function<Answer(const QString &prompt, const QString &title)>;
-    // Shows a notice (text, title).
-    using Notifier = std::function<void(const QString &text, const QString &title)>;
+    // What a gate asks of the person at the computer: the password, and the notice that it
+    // was wrong. The program asks with its dialogs; tests answer from a script.
+    class Prompts
+    {
+    public:
+        virtual ~Prompts() = default;
+        // Asks for a line of text; Cancel gives accepted = false.
+        virtual Answer ask(const QString &prompt, const QString &title) = 0;
+        // Shows a notice.
+        virtual void notify(const QString &text, const QString &title) = 0;
+    };
     // The password of the lock while it is on, nothing while it is off. Asked at every
     // pass, so a lock set or lifted meanwhile takes effect at once.
     using LockSource = std::function<std::optional<QString>()>;
 
-    explicit OptionsGate(const Waiter &clock) : m_clock(clock) {}
+    OptionsGate(const Waiter &clock, Prompts &prompts) : m_clock(clock), m_prompts(prompts) {}
 
     void setLockSource(LockSource source) { m_lock = std::move(source); }
-    void setAsker(Asker asker) { m_ask = std::move(asker); }
-    void setNotifier(Notifier notifier) { m_notify = std::move(notifier); }
 
     // True when the caller may go on: no lock, opened within the last two minutes, or the
     // right password given now.
@@ -49,9 +54,8 @@ public:
 
 private:
     const Waiter &m_clock;
+    Prompts &m_prompts;
     LockSource m_lock;
-    Asker m_ask;
-    Notifier m_notify;
     std::optional<qint64> m_openedAt;
 };
 

@@ -18,22 +18,12 @@ constexpr double kReportPanelTop = 4;
 } // namespace
 
 ReportAndCopy::ReportAndCopy(MainWindow &window, const Waiter &clock, ErrorSink &errors)
-    : QObject(&window), m_window(window), m_errors(errors), m_optionsGate(clock), m_reportGate(clock)
+    : QObject(&window), m_window(window), m_errors(errors), m_optionsGate(clock, *this), m_reportGate(clock, *this)
 {
     Session &session = window.session();
     const auto currentFolder = [&session] { return session.signedIn ? session.studentFolder : QString(); };
     m_optionsGate.setLockSource(lockFileSource(currentFolder, StudentFolder::Lock::Options));
     m_reportGate.setLockSource(lockFileSource(currentFolder, StudentFolder::Lock::Report));
-    for (OptionsGate *gate : {&m_optionsGate, &m_reportGate}) {
-        gate->setAsker([&window](const QString &prompt, const QString &title) {
-            const Prompter::TextAnswer answer = window.prompter().askForText(prompt, title, QString());
-            return OptionsGate::Answer{answer.accepted, answer.text};
-        });
-        // The gate's one notice is the refusal of a wrong password.
-        gate->setNotifier([&window](const QString &text, const QString &title) {
-            window.prompter().warn(title, text);
-        });
-    }
 
     const FlashDisplay *display = window.display();
     QWidget *reportPanel = display->findChild<QWidget *>(QStringLiteral("picReport"));
@@ -58,6 +48,18 @@ ReportAndCopy::ReportAndCopy(MainWindow &window, const Waiter &clock, ErrorSink 
 }
 
 ReportAndCopy::~ReportAndCopy() = default;
+
+OptionsGate::Answer ReportAndCopy::ask(const QString &prompt, const QString &title)
+{
+    const Prompter::TextAnswer answer = m_window.prompter().askForText(prompt, title, QString());
+    return OptionsGate::Answer{answer.accepted, answer.text};
+}
+
+// The gate's one notice is the refusal of a wrong password.
+void ReportAndCopy::notify(const QString &text, const QString &title)
+{
+    m_window.prompter().warn(title, text);
+}
 
 void ReportAndCopy::closeGatesOnNewStudent()
 {

@@ -17,7 +17,7 @@ class Outcome;
 class ReportPage;
 class Waiter;
 
-class ReportAndCopy : public QObject
+class ReportAndCopy : public QObject, private OptionsGate::Prompts
 {
     Q_OBJECT
 
@@ -44,6 +44,9 @@ private:
     // A gate opened for one student does not stay open for the next.
     void closeGatesOnNewStudent();
     void report(const Outcome &outcome);
+    // The gates ask through the window's prompter.
+    OptionsGate::Answer ask(const QString &prompt, const QString &title) override;
+    void notify(const QString &text, const QString &title) override;
 
     MainWindow &m_window;
     ErrorSink &m_errors;
