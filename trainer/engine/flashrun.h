@@ -3,15 +3,17 @@
 // the key waits, typed answers with their verdicts, the result screen, the session record,
 // the points and the review of missed items.
 //
-// Design. A run is a plain state machine with six states, each naming what the next due
-// tick does: 1 show a Spelling item, 2 after the pause of a Spelling item (advance when
-// the answer was right, then show the next item), 3 flash a Recite item, 4 advance to the
-// next Recite item, 5 after a Spelling flash (speak it, open the answer entry or start the
-// pause), 6 after a Recite flash (speak it, start the pause). Everything drives it from
-// outside: the program's 50 ms tick and a one-shot timer for the exact due time call
-// tick(), key presses come in through key(), resultKey() and enterResponse(), and time
-// comes from the Waiter, whose waits keep events running; tick() does nothing while a
-// wait is in progress. dispatch() is the only place that maps a state to its action.
+// Design. A run is a plain state machine whose state names what the next due tick does:
+// ShowItem shows a Spelling item; AfterFlashSpelling speaks it, then opens the answer
+// entry or starts the pause; AfterPause advances when the answer was right and shows the
+// next item; Flash flashes a Recite item; AfterFlashRecite speaks it and starts the pause;
+// NextFlash advances to the next Recite item. Idle is the state before the first Go.
+// dispatch() is the one place that maps a state to its action. Everything drives the run
+// from outside: the RunTimer calls tick() on each 50 ms tick of the TickSource and again,
+// by a one-shot timer, at the exact due time; keys come in through key(), resultKey() and
+// enterResponse(); time comes from the Waiter, whose waits keep events running, and
+// tick() does nothing while a wait is in progress. The run decides what is shown and
+// when; RunScreen draws it.
 //
 // Timing. A countdown of N ticks is kept as a due time N x 50 ms after the moment it was
 // set, which for a flash is the moment the item was drawn: a late tick never shortens
@@ -38,7 +40,15 @@ class RandomSource;
 class FlashRun
 {
 public:
-    enum State { Idle = 0, ShowItem = 1, AfterPause = 2, Flash = 3, NextFlash = 4, AfterFlashSpelling = 5, AfterFlashRecite = 6 };
+    enum State {
+        Idle = 0,
+        ShowItem = 1,
+        AfterPause = 2,
+        Flash = 3,
+        NextFlash = 4,
+        AfterFlashSpelling = 5,
+        AfterFlashRecite = 6,
+    };
     enum class KeyWait { None, Continue, WrittenAnswer, Retry };
 
     static constexpr QChar kEnter = QChar(13);
