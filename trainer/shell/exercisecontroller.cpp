@@ -28,14 +28,13 @@ ExerciseController::ExerciseController(MainWindow &window, Waiter &waiter, TickS
     , m_session(window.session())
     , m_errors(errors)
     , m_lists(std::move(lists))
-    , m_entry(window.display()->findChild<QLineEdit *>(QStringLiteral("txt")))
+    , m_entry(window.answerBox())
     , m_random(seed)
     , m_run(*window.display(), waiter, *this, m_random)
     , m_timer(m_run)
 {
     connect(&ticks, &TickSource::tick, &m_timer, &RunTimer::step);
-    if (m_entry)
-        m_entry->installEventFilter(this);
+    m_entry->installEventFilter(this);
     connectHooks();
 }
 
@@ -73,11 +72,6 @@ void ExerciseController::connectHooks()
         m_run.setPointsToday(session.pointsTodayTenths);
         showPointsToday(ResultTexts::pointsToday(m_run.pointsToday()));
     };
-}
-
-QWidget *ExerciseController::control(const char *name) const
-{
-    return m_window.findChild<QWidget *>(QLatin1String(name));
 }
 
 RunSettings ExerciseController::settings()
@@ -128,30 +122,11 @@ void ExerciseController::showPointsToday(const QString &text)
 
 void ExerciseController::showRunPage(bool running)
 {
-    if (running) {
-        for (const char *name : {"picProgram", "picList", "fraProgHelp", "picToolbar"}) {
-            if (QWidget *w = control(name))
-                w->hide();
-        }
-        if (QWidget *stop = control("cmdCancel"))
-            stop->show();
-        if (QWidget *dummy = control("picDummy"))
-            dummy->setFocus();
-        return;
-    }
-    m_window.hideWorkPanels();
-    for (const char *name : {"picProgram", "fraProgHelp", "picToolbar"}) {
-        if (QWidget *w = control(name))
-            w->show();
-    }
-    if (QWidget *menu = control("lstMenu"))
-        menu->setFocus();
+    m_window.showRunPage(running);
 }
 
 void ExerciseController::showEntry(bool shown)
 {
-    if (!m_entry)
-        return;
     if (!shown) {
         m_entry->hide();
         return;

@@ -62,7 +62,6 @@ protected:
 
 private:
     void connectHooks();
-    QWidget *control(const char *name) const;
 
     MainWindow &m_window;
     Session &m_session;

@@ -12,8 +12,10 @@
 #include "trainer/shell/reportandcopy.h"
 #include "trainer/shell/session.h"
 
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTimer>
 
 namespace drill {
@@ -33,9 +35,10 @@ ListsAndOptions::ListsAndOptions(MainWindow &window, ErrorSink &errors)
     m_speechEngine = SpeechEngine::create();
     m_speaker = std::make_unique<ListSpeaker>(*m_speechEngine, m_speechCache);
 
-    m_activity = new ActivityPage(control("picProgram"), control("fraProgHelp"), session.options, session.step,
-                                  session.activityCode, this);
-    m_lists = new ListPages(control("picList"), control("picEdit"), *m_audio, session.options, this);
+    const ActivityPage::Places places{window.activityLabel(), window.optionPanel(0), window.optionPanel(1),
+                                      window.activityHelpPanel()};
+    m_activity = new ActivityPage(places, session.options, session.step, session.activityCode, this);
+    m_lists = new ListPages(window.listPanel(), window.editPanel(), *m_audio, session.options, this);
     m_lists->loader().setSpeaker(m_speaker.get());
 
     OptionPanels &panels = m_activity->panels();
@@ -53,14 +56,12 @@ ListsAndOptions::ListsAndOptions(MainWindow &window, ErrorSink &errors)
         m_window.display()->repaintBackground();
         if (m_window.hooks().showPointsToday)
             m_window.hooks().showPointsToday(session);
-        if (QWidget *stop = control("cmdCancel"))
-            stop->hide();
+        m_window.setStopShown(false);
         m_lists->setEditCopyShown(session.activityCode == Activity::Recite || session.activityCode == Activity::Spelling);
     };
     a.showPage = [this] {
-        control("picProgram")->show();
-        control("fraProgHelp")->show();
-        control("picList")->hide();
+        m_window.setActivityPageShown(true);
+        m_window.listPanel()->hide();
         // A voice replaced while the list loaded is told with the page, once the window has
         // finished putting the page up (which empties the message panel).
         if (const QString notice = m_speaker->takeNotice(); !notice.isEmpty())
@@ -89,17 +90,14 @@ ListsAndOptions::ListsAndOptions(MainWindow &window, ErrorSink &errors)
         }
     };
     l.fatal = [this] { emit m_window.shutDownRequested(); };
-    l.hideActivityPage = [this] {
-        control("picProgram")->hide();
-        control("fraProgHelp")->hide();
-    };
-    l.showToolbar = [this](bool shown) { control("picToolbar")->setVisible(shown); };
+    l.hideActivityPage = [this] { m_window.setActivityPageShown(false); };
+    l.showToolbar = [this](bool shown) { m_window.setToolbarShown(shown); };
     l.listChosen = [this] { m_activity->listChosen(); };
     l.listLoaded = [this] {
         m_activity->refreshPanels();
         m_activity->panels().showNoAudioNotice(m_lists->current().audioNotice);
     };
-    l.setGoEnabled = [this](bool on) { control("cmdGo")->setEnabled(on); };
+    l.setGoEnabled = [this](bool on) { m_window.setGoEnabled(on); };
     l.newListStarted = [this, &session] {
         // A new list starts with the Spelling panel's Randomize on NO.
         session.options.setValue(OptionTable::SpellingRandomize, 0);
@@ -113,11 +111,6 @@ ListsAndOptions::ListsAndOptions(MainWindow &window, ErrorSink &errors)
 
 ListsAndOptions::~ListsAndOptions() = default;
 
-QWidget *ListsAndOptions::control(const char *name) const
-{
-    return m_window.findChild<QWidget *>(QLatin1String(name));
-}
-
 void ListsAndOptions::reportOutcome(const Outcome &outcome)
 {
     for (const ErrorText &e : outcome.errors())
@@ -128,8 +121,20 @@ void ListsAndOptions::connectHooks()
 {
     ShellHooks &h = m_window.hooks();
     h.enterStep = [this] { m_activity->enterStep(); };
-    h.nextStep = [this] { m_activity->nextStep(); };
-    h.previousStep = [this] { m_activity->previousStep(); };
+    h.arrowKey = [this](bool next) {
+        if (!m_window.isShowing(m_activity->stepArrow(next)))
+            return;
+        if (next)
+            m_activity->nextStep();
+        else
+            m_activity->previousStep();
+    };
+    h.focusSlider = [this](int reciteIndex, int spellingIndex) {
+        const int index = m_window.isShowing(m_window.optionPanel(0)) ? reciteIndex : spellingIndex;
+        if (QWidget *slider = m_activity->panels().slider(index); m_window.isShowing(slider))
+            slider->setFocus();
+    };
+    h.editorTakesKeys = [this] { return m_window.isShowing(m_lists->editor()->itemBox()); };
     h.showListSelection = [this] { m_lists->showListSelection(); };
     h.cycleOption = [this](int option) {
         // Key 4 cycles Randomize Flash of whichever panel is on screen.

@@ -48,7 +48,6 @@ public:
 private:
     void connectHooks();
     void reportOutcome(const Outcome &outcome);
-    QWidget *control(const char *name) const;
 
     MainWindow &m_window;
     ErrorSink &m_errors;

@@ -269,28 +269,33 @@ void MainWindow::buildPanels()
     // The activity page: the Go button and the activity's description are the shell's;
     // the option panels, step buttons and the page's other controls are filled in by the
     // option and step code.
-    QFrame *program = panel(m_display, "picProgram");
-    auto *programLayout = new QVBoxLayout(program);
-    auto *programLabel = new QLabel(program);
-    programLabel->setObjectName(QStringLiteral("lblProgram"));
-    programLabel->setWordWrap(true);
-    programLayout->addWidget(programLabel);
-    for (const char *name : {"picOptions_0", "picOptions_1"}) {
-        auto *options = new QFrame(program);
-        options->setObjectName(QString::fromLatin1(name));
-        options->hide();
-        programLayout->addWidget(options, 1);
+    m_program = panel(m_display, "picProgram");
+    auto *programLayout = new QVBoxLayout(m_program);
+    m_programLabel = new QLabel(m_program);
+    m_programLabel->setObjectName(QStringLiteral("lblProgram"));
+    m_programLabel->setWordWrap(true);
+    programLayout->addWidget(m_programLabel);
+    for (int i = 0; i < 2; ++i) {
+        m_optionPanels[i] = new QFrame(m_program);
+        m_optionPanels[i]->setObjectName(QStringLiteral("picOptions_%1").arg(i));
+        m_optionPanels[i]->hide();
+        programLayout->addWidget(m_optionPanels[i], 1);
     }
-    m_go = button(program, "cmdGo", QStringLiteral("&Go"), QStringLiteral("Start the selected activity."));
+    m_go = button(m_program, "cmdGo", QStringLiteral("&Go"), QStringLiteral("Start the selected activity."));
     programLayout->addWidget(m_go, 0, Qt::AlignHCenter);
     connect(m_go, &QPushButton::clicked, this, &MainWindow::go);
-    setPanelUnits(program, QSizeF(200, 140), 8);
+    setPanelUnits(m_program, QSizeF(200, 140), 8);
 
-    setPanelUnits(panel(m_display, "fraProgHelp"), QSizeF(200, 36), 152);
-    setPanelUnits(panel(m_display, "picList"), QSizeF(220, 170), 10);
-    setPanelUnits(panel(m_display, "picEdit"), QSizeF(220, 170), 10);
-    setPanelUnits(panel(m_display, "picCopy"), QSizeF(220, 170), 10);
-    setPanelUnits(panel(m_display, "picReport"), QSizeF(240, 180), 8);
+    m_programHelp = panel(m_display, "fraProgHelp");
+    setPanelUnits(m_programHelp, QSizeF(200, 36), 152);
+    m_listPanel = panel(m_display, "picList");
+    setPanelUnits(m_listPanel, QSizeF(220, 170), 10);
+    m_editPanel = panel(m_display, "picEdit");
+    setPanelUnits(m_editPanel, QSizeF(220, 170), 10);
+    m_copyPanel = panel(m_display, "picCopy");
+    setPanelUnits(m_copyPanel, QSizeF(220, 170), 10);
+    m_reportPanel = panel(m_display, "picReport");
+    setPanelUnits(m_reportPanel, QSizeF(240, 180), 8);
 
     m_intro = panel(m_display, "picIntro");
     auto *introLayout = new QVBoxLayout(m_intro);
@@ -346,7 +351,7 @@ void MainWindow::layoutSurface()
         m_toolbar->setStyleSheet(QStringLiteral("* { font-size: %1pt; } QPushButton { padding: 3px 2px; }")
                                      .arg(points));
         int widest = 0;
-        for (const QPushButton *b : m_toolbar->findChildren<QPushButton *>()) {
+        for (const QPushButton *b : {m_newStudent, m_makeDisk, m_masterEditor, m_instructions, m_exit}) {
             b->ensurePolished();
             widest = std::max(widest, b->sizeHint().width());
         }
@@ -415,18 +420,42 @@ void MainWindow::REFRESH_MENUBAR()
 
 void MainWindow::hideWorkPanels()
 {
-    for (const char *name : {"picEdit", "cmdCancel", "picCopy", "txt", "picReport", "picProgram", "picList", "fraProgHelp"})
-        if (auto *w = m_display->findChild<QWidget *>(QString::fromLatin1(name)))
-            w->hide();
+    for (QWidget *w : std::initializer_list<QWidget *>{m_editPanel, m_stop, m_copyPanel, m_txt, m_reportPanel,
+                                                        m_program, m_listPanel, m_programHelp})
+        w->hide();
     setStatusMessage(QString());
+}
+
+void MainWindow::setActivityPageShown(bool shown)
+{
+    m_program->setVisible(shown);
+    m_programHelp->setVisible(shown);
+}
+
+void MainWindow::setToolbarShown(bool shown) { m_toolbar->setVisible(shown); }
+void MainWindow::setStopShown(bool shown) { m_stop->setVisible(shown); }
+void MainWindow::setGoEnabled(bool enabled) { m_go->setEnabled(enabled); }
+
+void MainWindow::showRunPage(bool running)
+{
+    if (running) {
+        for (QWidget *w : std::initializer_list<QWidget *>{m_program, m_listPanel, m_programHelp, m_toolbar})
+            w->hide();
+        m_stop->show();
+        m_dummy->setFocus();
+        return;
+    }
+    hideWorkPanels();
+    for (QWidget *w : std::initializer_list<QWidget *>{m_program, m_programHelp, m_toolbar})
+        w->show();
+    m_menu->setFocus();
 }
 
 void MainWindow::backToMenu()
 {
     m_toolbar->show();
-    for (const char *name : {"picProgram", "picList", "fraProgHelp"})
-        if (auto *w = m_display->findChild<QWidget *>(QString::fromLatin1(name)))
-            w->hide();
+    for (QWidget *w : std::initializer_list<QWidget *>{m_program, m_listPanel, m_programHelp})
+        w->hide();
     setWindowTitle(text(ShellTexts::kProductTitle));
     m_display->repaintBackground();
     hideWorkPanels();
@@ -556,14 +585,6 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     return routeKey(key);
 }
 
-void MainWindow::focusSlider(int reciteIndex, int spellingIndex)
-{
-    const auto *recite = m_display->findChild<QWidget *>(QStringLiteral("picOptions_0"));
-    const int index = isShowing(recite) ? reciteIndex : spellingIndex;
-    if (auto *slider = m_display->findChild<QWidget *>(QStringLiteral("Slider1_%1").arg(index)); isShowing(slider))
-        slider->setFocus();
-}
-
 bool MainWindow::routeKey(QKeyEvent *event)
 {
     // Letters and digits are taken regardless of Shift.
@@ -571,7 +592,7 @@ bool MainWindow::routeKey(QKeyEvent *event)
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
 
     // The list editor's item box takes every key itself.
-    if (isShowing(m_display->findChild<QWidget *>(QStringLiteral("txtEdit"))))
+    if (m_hooks.editorTakesKeys && m_hooks.editorTakesKeys())
         return false;
 
     // A run waiting for a key gets it; Esc is left to the STOP button.
@@ -611,16 +632,12 @@ bool MainWindow::routeKey(QKeyEvent *event)
     }
 
     // The digit shortcuts are the main keyboard's; the keypad's digits are only typed.
-    const bool activityPage = isShowing(m_display->findChild<QWidget *>(QStringLiteral("picProgram")))
-                              && !(event->modifiers() & Qt::KeypadModifier);
+    const bool activityPage = isShowing(m_program) && !(event->modifiers() & Qt::KeypadModifier);
     switch (key) {
     case Qt::Key_Left:
-        if (isShowing(m_display->findChild<QWidget *>(QStringLiteral("fraPrevStep"))) && m_hooks.previousStep)
-            m_hooks.previousStep();
-        return false;
     case Qt::Key_Right:
-        if (isShowing(m_display->findChild<QWidget *>(QStringLiteral("fraNextStep"))) && m_hooks.nextStep)
-            m_hooks.nextStep();
+        if (m_hooks.arrowKey)
+            m_hooks.arrowKey(key == Qt::Key_Right);
         return false;
     case Qt::Key_F1:
         if (m_instructions->isEnabled())
@@ -647,12 +664,14 @@ bool MainWindow::routeKey(QKeyEvent *event)
     case Qt::Key_5:
         if (!activityPage)
             return false;
+        if (!m_hooks.focusSlider)
+            return true;
         if (key == Qt::Key_2)
-            focusSlider(1, 5);
+            m_hooks.focusSlider(1, 5);
         else if (key == Qt::Key_3)
-            focusSlider(2, 6);
+            m_hooks.focusSlider(2, 6);
         else
-            focusSlider(4, 8);
+            m_hooks.focusSlider(4, 8);
         return true;
     case Qt::Key_4:
     case Qt::Key_6:
@@ -669,15 +688,8 @@ bool MainWindow::routeKey(QKeyEvent *event)
         }
         return false;
     case Qt::Key_F:
-    case Qt::Key_B: {
-        auto *target = m_display->findChild<QPushButton *>(key == Qt::Key_F ? QStringLiteral("cmdForward")
-                                                                              : QStringLiteral("cmdBack"));
-        if (isShowing(target)) {
-            target->click();
-            return true;
-        }
-        return false;
-    }
+    case Qt::Key_B:
+        return m_hooks.pageKey && m_hooks.pageKey(key == Qt::Key_F);
     case Qt::Key_M:
         if (isShowing(m_menu) && m_menu->isEnabled()) {
             m_menu->setFocus();

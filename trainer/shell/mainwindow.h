@@ -90,6 +90,30 @@ public:
     void setPanelUnits(QWidget *panel, QSizeF size, double top);
     void placePanels();
 
+    // The work panels the other parts fill: the activity page (picProgram) with its
+    // description (lblProgram) and the Recite and Spelling option panels (picOptions_0
+    // and _1), its help frame (fraProgHelp), the list selection (picList), the list
+    // editor (picEdit), copy mode (picCopy) and the report (picReport).
+    QWidget *activityPanel() const { return m_program; }
+    QLabel *activityLabel() const { return m_programLabel; }
+    QWidget *optionPanel(int index) const { return m_optionPanels[index]; }
+    QWidget *activityHelpPanel() const { return m_programHelp; }
+    QWidget *listPanel() const { return m_listPanel; }
+    QWidget *editPanel() const { return m_editPanel; }
+    QWidget *copyPanel() const { return m_copyPanel; }
+    QWidget *reportPanel() const { return m_reportPanel; }
+    // The answer box of a run, which is the sign-in prompt's password box too (txt).
+    QLineEdit *answerBox() const { return m_txt; }
+
+    // The activity page with its help frame.
+    void setActivityPageShown(bool shown);
+    void setToolbarShown(bool shown);
+    void setStopShown(bool shown);
+    void setGoEnabled(bool enabled);
+    // During a run only the drawing surface and STOP show, and the hidden dummy has the
+    // focus; afterwards the activity page and the tool bar come back, the menu focused.
+    void showRunPage(bool running);
+
     // A control is showing when it and every panel containing it are visible.
     bool isShowing(const QWidget *control) const;
 
@@ -121,7 +145,6 @@ private:
     int pixelsY(double units) const;
     double toolbarUnits() const;
     QPoint confirmPoint(const QWidget *button) const;
-    void focusSlider(int reciteIndex, int spellingIndex);
     void greetAndOpenSession();
     void reportOutcome(const Outcome &outcome);
     void startCompanion(const QString &program);
@@ -155,6 +178,14 @@ private:
     QWidget *m_dummy = nullptr;
     QFrame *m_intro = nullptr;
     QPushButton *m_go = nullptr;
+    QWidget *m_program = nullptr;
+    QLabel *m_programLabel = nullptr;
+    QWidget *m_optionPanels[2] = {};
+    QWidget *m_programHelp = nullptr;
+    QWidget *m_listPanel = nullptr;
+    QWidget *m_editPanel = nullptr;
+    QWidget *m_copyPanel = nullptr;
+    QWidget *m_reportPanel = nullptr;
 
     struct PanelPlace
     {

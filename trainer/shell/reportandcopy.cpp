@@ -2,13 +2,12 @@
 
 #include "common/outcome.h"
 #include "trainer/engine/errorsink.h"
-#include "trainer/ui/flashdisplay.h"
 #include "trainer/ui/reportpage.h"
 #include "trainer/shell/mainwindow.h"
 #include "trainer/shell/prompter.h"
 #include "trainer/shell/session.h"
 
-#include <QWidget>
+#include <QPushButton>
 
 namespace drill {
 
@@ -25,12 +24,10 @@ ReportAndCopy::ReportAndCopy(MainWindow &window, const Waiter &clock, ErrorSink 
     m_optionsGate.setLockSource(lockFileSource(currentFolder, StudentFolder::Lock::Options));
     m_reportGate.setLockSource(lockFileSource(currentFolder, StudentFolder::Lock::Report));
 
-    const FlashDisplay *display = window.display();
-    QWidget *reportPanel = display->findChild<QWidget *>(QStringLiteral("picReport"));
-    m_report = new ReportPage(reportPanel);
+    m_report = new ReportPage(window.reportPanel());
     // The report needs the height of the window and must stay clear of the tool bar.
-    window.setPanelUnits(reportPanel, kReportPanelUnits, kReportPanelTop);
-    m_copy = new CopyPage(display->findChild<QWidget *>(QStringLiteral("picCopy")));
+    window.setPanelUnits(window.reportPanel(), kReportPanelUnits, kReportPanelTop);
+    m_copy = new CopyPage(window.copyPanel());
 
     CopyPage::Outlets outlets;
     outlets.message = [&window](ListCopier::Result::Icon icon, const QString &title, const QString &text) {
@@ -45,6 +42,13 @@ ReportAndCopy::ReportAndCopy(MainWindow &window, const Waiter &clock, ErrorSink 
     m_copy->setOutlets(std::move(outlets));
 
     window.hooks().showReport = [this] { showReport(); };
+    window.hooks().pageKey = [this](bool forward) {
+        QPushButton *button = forward ? m_report->forwardButton() : m_report->backButton();
+        if (!m_window.isShowing(button))
+            return false;
+        button->click();
+        return true;
+    };
 }
 
 ReportAndCopy::~ReportAndCopy() = default;
@@ -105,8 +109,7 @@ void ReportAndCopy::copyButton(const QList<CopyPage::Entry> &listMenu)
     // Copy mode takes the whole window: no menu, no activity or list page.
     m_window.hideWorkPanels();
     m_window.setStatusMessage(QString::fromLatin1(kCopyStatus));
-    if (auto *toolbar = m_window.findChild<QWidget *>(QStringLiteral("picToolbar")))
-        toolbar->hide();
+    m_window.setToolbarShown(false);
     m_window.placePanels();
     m_copy->panel()->show();
 }

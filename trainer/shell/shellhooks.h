@@ -19,10 +19,16 @@ struct ShellHooks
     std::function<bool()> inResult;               // result state is not 0
     std::function<void(int key, QChar text)> resultKey;
     std::function<void(const QString &answer)> answerEntered; // Enter in the answer box
-    std::function<void()> previousStep;
-    std::function<void()> nextStep;
+    // Left and Right: the previous or next step, when its arrow shows.
+    std::function<void(bool next)> arrowKey;
     std::function<void()> showListSelection;
+    // Keys 2, 3 and 5: the slider of the option panel on screen.
+    std::function<void(int reciteIndex, int spellingIndex)> focusSlider;
     std::function<void(int optionIndex)> cycleOption; // keys 4, 6, 7
+    // The list editor's item box shows: it takes every key itself.
+    std::function<bool()> editorTakesKeys;
+    // F and B: the report's Forward and Back buttons, when they show; true when pressed.
+    std::function<bool(bool forward)> pageKey;
 
     // Buttons and menu.
     std::function<void()> startExercise; // Go, after STOP was shown

@@ -59,29 +59,14 @@ QFrame *stepFrame(QWidget *parent, const char *frameName, const char *arrowName,
 
 } // namespace
 
-ActivityPage::ActivityPage(QWidget *program, QWidget *help, OptionTable &options, int &step, int &activity,
-                           QObject *parent)
-    : QObject(parent), m_options(options), m_step(step), m_activity(activity), m_steps(step, activity)
+ActivityPage::ActivityPage(const Places &places, OptionTable &options, int &step, int &activity, QObject *parent)
+    : QObject(parent), m_options(options), m_step(step), m_activity(activity), m_steps(step, activity),
+      m_program(places.program)
 {
-    m_program = program->findChild<QLabel *>(QStringLiteral("lblProgram"));
-    if (!m_program) {
-        m_program = new QLabel(program);
-        m_program->setObjectName(QStringLiteral("lblProgram"));
-    }
-    QWidget *recite = program->findChild<QWidget *>(QStringLiteral("picOptions_0"));
-    QWidget *spelling = program->findChild<QWidget *>(QStringLiteral("picOptions_1"));
-    if (!recite || !spelling) {
-        auto *layout = program->layout() ? program->layout() : new QVBoxLayout(program);
-        recite = new QFrame(program);
-        recite->setObjectName(QStringLiteral("picOptions_0"));
-        spelling = new QFrame(program);
-        spelling->setObjectName(QStringLiteral("picOptions_1"));
-        layout->addWidget(recite);
-        layout->addWidget(spelling);
-    }
-    m_panels = new OptionPanels(recite, spelling, options, this);
+    m_panels = new OptionPanels(places.recitePanel, places.spellingPanel, options, this);
     connect(m_panels, &OptionPanels::spellingSpeakChanged, this, &ActivityPage::writeTexts);
 
+    QWidget *help = places.help;
     auto *layout = help->layout() ? static_cast<QBoxLayout *>(help->layout()) : new QVBoxLayout(help);
     m_help = new QLabel(help);
     m_help->setObjectName(QStringLiteral("lblHelp"));

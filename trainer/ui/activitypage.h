@@ -39,10 +39,19 @@ public:
         std::function<void()> showPage;
     };
 
-    // `program` is picProgram (holding lblProgram and picOptions_0/1), `help` fraProgHelp.
+    // The page's places in the main window: the activity's description (lblProgram), the
+    // Recite and Spelling option panels (picOptions_0 and _1) and the help frame
+    // (fraProgHelp), which the page fills.
+    struct Places
+    {
+        QLabel *program = nullptr;
+        QWidget *recitePanel = nullptr;
+        QWidget *spellingPanel = nullptr;
+        QWidget *help = nullptr;
+    };
+
     // `step` and `activity` are the program's step and activity code.
-    ActivityPage(QWidget *program, QWidget *help, OptionTable &options, int &step, int &activity,
-                 QObject *parent = nullptr);
+    ActivityPage(const Places &places, OptionTable &options, int &step, int &activity, QObject *parent = nullptr);
 
     void setOutlets(Outlets outlets) { m_out = std::move(outlets); }
     OptionPanels &panels() { return *m_panels; }
@@ -62,6 +71,8 @@ public:
 
     bool nextShowing() const;
     bool previousShowing() const;
+    // The frame of the next or previous step's arrow and label (fraNextStep, fraPrevStep).
+    QWidget *stepArrow(bool next) const { return next ? m_next : m_previous; }
 
 private:
     ListFacts facts() const;

@@ -44,6 +44,10 @@ public:
 
     void setDateSeparator(QChar separator) { m_dateSeparator = separator; }
 
+    // The paging buttons (cmdBack, cmdForward).
+    QPushButton *backButton() const { return m_back; }
+    QPushButton *forwardButton() const { return m_forward; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
