@@ -8,6 +8,28 @@ using namespace drill;
 
 Q_DECLARE_METATYPE(ErrorReporter::Action)
 
+namespace {
+// Notes each step the reporter takes, the message with what it showed.
+class RecordedActions : public ErrorReporter::Actions
+{
+public:
+    void clearSurface() override { steps.append(QStringLiteral("clear")); }
+    void tickingOff() override { steps.append(QStringLiteral("ticking off")); }
+    void showMessage(const QString &message) override
+    {
+        steps.append(QStringLiteral("message"));
+        shown.append(message);
+    }
+    void shutDown() override { steps.append(QStringLiteral("shutDown")); }
+    void signInPrompt() override { steps.append(QStringLiteral("signIn")); }
+    void endExercise() override { steps.append(QStringLiteral("endExercise")); }
+    void backToMenu() override { steps.append(QStringLiteral("menu")); }
+
+    QStringList steps;
+    QStringList shown;
+};
+} // namespace
+
 class TestErrorReporter : public QObject
 {
     Q_OBJECT
@@ -37,33 +59,21 @@ void TestErrorReporter::actions()
 {
     QFETCH(QString, text);
     QFETCH(QString, systemError);
-    QStringList shown;
-    QStringList done;
-    ErrorReporter::Actions a;
-    a.showMessage = [&](const QString &m) { shown.append(m); };
-    a.shutDown = [&] { done.append(QStringLiteral("shutDown")); };
-    a.signInPrompt = [&] { done.append(QStringLiteral("signIn")); };
-    a.endExercise = [&] { done.append(QStringLiteral("endExercise")); };
-    a.backToMenu = [&] { done.append(QStringLiteral("menu")); };
+    RecordedActions a;
     ErrorReporter reporter(a);
     reporter.report(text, systemError);
-    QCOMPARE(shown.size(), 1);
-    QTEST(shown.first(), "shown");
+    QCOMPARE(a.shown.size(), 1);
+    QTEST(a.shown.first(), "shown");
     QFETCH(QString, then);
-    QCOMPARE(done, then.isEmpty() ? QStringList() : QStringList{then});
+    QCOMPARE(a.steps.mid(3), then.isEmpty() ? QStringList() : QStringList{then});
     QCOMPARE(reporter.lastText(), text);
 }
 
 void TestErrorReporter::stepsRunInOrder()
 {
-    QStringList steps;
-    ErrorReporter::Actions a;
-    a.clearSurface = [&] { steps.append(QStringLiteral("clear")); };
-    a.tickingOff = [&] { steps.append(QStringLiteral("ticking off")); };
-    a.showMessage = [&](const QString &) { steps.append(QStringLiteral("message")); };
-    a.backToMenu = [&] { steps.append(QStringLiteral("menu")); };
+    RecordedActions a;
     ErrorReporter(a).report(QStringLiteral(" Problem reading list!"));
-    QCOMPARE(steps, (QStringList{"clear", "ticking off", "message", "menu"}));
+    QCOMPARE(a.steps, (QStringList{"clear", "ticking off", "message", "menu"}));
 }
 
 QTEST_APPLESS_MAIN(TestErrorReporter)

@@ -58,6 +58,7 @@ void Drillo::nameApplication()
 
 Drillo::Drillo(Setup setup)
     : m_setup(std::move(setup))
+    , m_errors(*this)
 {
     if (m_setup.waiter) {
         m_waiter = m_setup.waiter;
@@ -75,7 +76,6 @@ Drillo::Drillo(Setup setup)
     m_reportAndCopy = new ReportAndCopy(*m_window, *m_waiter, m_errors);
     m_lists->attach(*m_reportAndCopy);
     connect(m_window.get(), &MainWindow::shutDownRequested, this, &Drillo::shutDown);
-    connectReporter();
     // The run's random order is seeded from the clock, as every start gives a fresh order.
     m_exercises = std::make_unique<ExerciseController>(*m_window, *m_waiter, *m_ticks, m_errors,
                                                        m_lists->forExercises(),
@@ -89,27 +89,28 @@ Drillo::~Drillo()
         releaseTimerResolution();
 }
 
-void Drillo::connectReporter()
+void Drillo::clearSurface() { m_window->display()->repaintBackground(); }
+
+void Drillo::tickingOff()
 {
-    MainWindow *w = m_window.get();
-    ErrorReporter::Actions a;
-    a.showMessage = [w](const QString &message) {
-        w->prompter().warn(QString::fromLatin1(kProgramTitle), message);
-    };
-    a.clearSurface = [w] { w->display()->repaintBackground(); };
-    a.tickingOff = [w] {
-        if (w->hooks().tickingOff)
-            w->hooks().tickingOff();
-    };
-    a.shutDown = [this] { shutDown(); };
-    a.signInPrompt = [w] { w->signInPrompt(); };
-    a.endExercise = [w] {
-        if (w->hooks().endExercise)
-            w->hooks().endExercise();
-    };
-    a.backToMenu = [w] { w->backToMenu(); };
-    m_errors.setActions(std::move(a));
+    if (m_window->hooks().tickingOff)
+        m_window->hooks().tickingOff();
 }
+
+void Drillo::showMessage(const QString &message)
+{
+    m_window->prompter().warn(QString::fromLatin1(kProgramTitle), message);
+}
+
+void Drillo::signInPrompt() { m_window->signInPrompt(); }
+
+void Drillo::endExercise()
+{
+    if (m_window->hooks().endExercise)
+        m_window->hooks().endExercise();
+}
+
+void Drillo::backToMenu() { m_window->backToMenu(); }
 
 Drillo::Started Drillo::start()
 {

@@ -1,6 +1,7 @@
 #pragma once
 // The trainer program: owns the session, the clock and tick, the main window, the error
-// reporter and the flash font, runs the start-up sequence and the orderly shut-down.
+// reporter and the flash font, runs the start-up sequence and the orderly shut-down, and
+// carries out what the error reporter's texts call for.
 #include "trainer/engine/eventloopwaiter.h"
 #include "trainer/engine/ticksource.h"
 #include "common/ui/documentopener.h"
@@ -22,7 +23,7 @@ class SingleInstance;
 class ListsAndOptions;
 class ExerciseController;
 
-class Drillo : public QObject
+class Drillo : public QObject, private ErrorReporter::Actions
 {
     Q_OBJECT
 public:
@@ -63,7 +64,7 @@ public:
     // Runs the start-up sequence up to the sign-in prompt.
     Started start();
     // Releases what start-up took and ends the event loop.
-    void shutDown();
+    void shutDown() override;
     bool shutDownDone() const { return m_session.shuttingDown; }
 
     Session &session() { return m_session; }
@@ -77,7 +78,13 @@ public:
     const FlashFont &flashFont() const { return m_font; }
 
 private:
-    void connectReporter();
+    // ErrorReporter::Actions
+    void clearSurface() override;
+    void tickingOff() override;
+    void showMessage(const QString &message) override;
+    void signInPrompt() override;
+    void endExercise() override;
+    void backToMenu() override;
 
     Setup m_setup;
     Session m_session;

@@ -2,8 +2,8 @@
 
 namespace drill {
 
-ErrorReporter::ErrorReporter(Actions actions)
-    : m_actions(std::move(actions))
+ErrorReporter::ErrorReporter(Actions &actions)
+    : m_actions(actions)
 {
 }
 
@@ -37,32 +37,26 @@ void ErrorReporter::report(const QString &text, const QString &systemError)
 {
     m_lastText = text;
     // Files are opened and closed within each operation, so none is left open here.
-    if (m_actions.clearSurface)
-        m_actions.clearSurface();
-    if (m_actions.tickingOff)
-        m_actions.tickingOff();
-    if (m_actions.showMessage)
-        m_actions.showMessage(messageOf(text, systemError));
+    m_actions.clearSurface();
+    m_actions.tickingOff();
+    m_actions.showMessage(messageOf(text, systemError));
 
-    std::function<void()> next;
     switch (actionOf(text)) {
     case Action::ShutDown:
-        next = m_actions.shutDown;
+        m_actions.shutDown();
         break;
     case Action::SignInPrompt:
-        next = m_actions.signInPrompt;
+        m_actions.signInPrompt();
         break;
     case Action::EndExercise:
-        next = m_actions.endExercise;
+        m_actions.endExercise();
         break;
     case Action::Stay:
         break;
     case Action::BackToMenu:
-        next = m_actions.backToMenu;
+        m_actions.backToMenu();
         break;
     }
-    if (next)
-        next();
 }
 
 } // namespace drill

@@ -6,8 +6,6 @@
 
 #include <QString>
 
-#include <functional>
-
 namespace drill {
 
 class ErrorReporter : public ErrorSink
@@ -15,19 +13,22 @@ class ErrorReporter : public ErrorSink
 public:
     enum class Action { ShutDown, SignInPrompt, EndExercise, Stay, BackToMenu };
 
-    struct Actions
+    // What the reporter has the program do: clear the drawing surface and stop any run,
+    // show the message, then follow the text's action. The program implements it.
+    class Actions
     {
-        std::function<void(const QString &message)> showMessage; // warning box, OK
-        std::function<void()> clearSurface;
-        std::function<void()> tickingOff;
-        std::function<void()> shutDown;
-        std::function<void()> signInPrompt;
-        std::function<void()> endExercise;
-        std::function<void()> backToMenu;
+    public:
+        virtual ~Actions() = default;
+        virtual void clearSurface() = 0;
+        virtual void tickingOff() = 0;
+        virtual void showMessage(const QString &message) = 0; // warning box, OK
+        virtual void shutDown() = 0;
+        virtual void signInPrompt() = 0;
+        virtual void endExercise() = 0;
+        virtual void backToMenu() = 0;
     };
 
-    explicit ErrorReporter(Actions actions = {});
-    void setActions(Actions actions) { m_actions = std::move(actions); }
+    explicit ErrorReporter(Actions &actions);
 
     void report(const QString &text, const QString &systemError = QString()) override;
 
@@ -39,7 +40,7 @@ public:
     static QString messageOf(const QString &text, const QString &systemError);
 
 private:
-    Actions m_actions;
+    Actions &m_actions;
     QString m_lastText;
 };
 
