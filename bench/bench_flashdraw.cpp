@@ -1,5 +1,6 @@
 // Drawing and presenting one flashed item on a 1920 x 1080 window: the flash area is
 // cleared, the item fitted to its size and drawn centred, and the window repainted at once.
+#include "trainer/engine/runscreen.h"
 #include "trainer/ui/flashdisplay.h"
 #include "trainer/shell/flashfont.h"
 
@@ -30,12 +31,13 @@ void drawFlash(benchmark::State &state)
     display.measureBaselines();
     const QStringList items{QStringLiteral("necessary"), QStringLiteral("8 \u00F7 2"),
                             QStringLiteral("the capital of Montana")};
+    // Drawn as a run draws it.
+    RunScreen screen(display);
     int n = 0;
     for (auto _ : state) {
         const QString item = items[n++ % items.size()];
-        display.clearArea(0, 4);
-        const FittedItem fitted = fitItem(item, [&](const QString &t, int code) { return display.textWidth(t, code); });
-        display.showCentred(fitted.text, 108, fitted.code);
+        screen.clearItem();
+        screen.showItem(screen.fit(item));
         display.repaint();
     }
 }
