@@ -2,8 +2,8 @@
 
 #include "common/inifile.h"
 #include "common/storagesettings.h"
+#include "common/ui/prompts.h"
 #include "listwright/distributiondrive.h"
-#include "listwright/editorprompts.h"
 #include "listwright/programtexts.h"
 
 #include <QCloseEvent>
@@ -47,10 +47,14 @@ QString DriveWindow::explanation()
                             "lists at this time.");
 }
 
-DriveWindow::DriveWindow(const DriveProvider &drives, EditorPrompts &prompts, const QString &programFolder,
+DriveWindow::DriveWindow(const DriveProvider &drives, Prompts &prompts, const QString &programFolder,
                          const QString &wordsFolder, bool constructionMode, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_drives(drives), m_prompts(prompts), m_programFolder(programFolder),
-      m_wordsFolder(wordsFolder), m_construction(constructionMode)
+    : QWidget(parent, Qt::Window)
+    , m_drives(drives)
+    , m_prompts(prompts)
+    , m_programFolder(programFolder)
+    , m_wordsFolder(wordsFolder)
+    , m_construction(constructionMode)
 {
     setObjectName(QStringLiteral("frmDrive"));
     auto *layout = new QVBoxLayout(this);
@@ -142,9 +146,9 @@ void DriveWindow::driveClicked(int row, bool report)
         m_distribution = m_listed[row - 1].root;
         if (!QDir(m_distribution).exists()) {
             if (report)
-                m_prompts.message(QStringLiteral("Error"),
-                                  QString::fromLatin1(kCouldNotReadDrive) + QStringLiteral("the drive is not ready"),
-                                  EditorPrompts::Icon::Critical);
+                m_prompts.tell(QStringLiteral("Error"),
+                               QString::fromLatin1(kCouldNotReadDrive) + QStringLiteral("the drive is not ready"),
+                               Prompts::Icon::Critical);
             return;
         }
     }
@@ -158,7 +162,7 @@ void DriveWindow::editLists()
     const QString probe = m_distribution.isEmpty() ? m_programFolder : m_distribution;
     while (!DistributionDrive::holdsAnyFile(probe)) {
         if (!m_prompts.okCancel(QString::fromLatin1(kAttention), QString::fromLatin1(kDriveNotFound),
-                                EditorPrompts::Icon::Question))
+                                Prompts::Icon::Question))
             return;
     }
     QString wordsOnDrive;
@@ -178,8 +182,8 @@ void DriveWindow::editLists()
             m_list->setEnabled(true);
             if (isActiveWindow())
                 m_timer->start();
-            m_prompts.message(QString::fromLatin1(kAttention), QString::fromLatin1(kCouldNotPrepareDrive) + r.error,
-                              EditorPrompts::Icon::Warning);
+            m_prompts.tell(QString::fromLatin1(kAttention), QString::fromLatin1(kCouldNotPrepareDrive) + r.error,
+                           Prompts::Icon::Warning);
             return;
         }
         wordsOnDrive = r.wordsFolder;

@@ -15,7 +15,7 @@ class QTimer;
 
 namespace drill {
 
-class EditorPrompts;
+class Prompts;
 
 class DriveWindow : public QWidget
 {
@@ -23,8 +23,8 @@ class DriveWindow : public QWidget
 public:
     static constexpr int kRefreshMs = 5000;
 
-    DriveWindow(const DriveProvider &drives, EditorPrompts &prompts, const QString &programFolder,
-                const QString &wordsFolder, bool constructionMode, QWidget *parent = nullptr);
+    DriveWindow(const DriveProvider &drives, Prompts &prompts, const QString &programFolder, const QString &wordsFolder,
+                bool constructionMode, QWidget *parent = nullptr);
 
     // Sets the title from the build text of the settings file.
     void GET_BUILDINFO();
@@ -57,7 +57,7 @@ private:
     void driveClicked(int row, bool report);
 
     const DriveProvider &m_drives;
-    EditorPrompts &m_prompts;
+    Prompts &m_prompts;
     QString m_programFolder;
     QString m_wordsFolder;
     bool m_construction;

@@ -3,15 +3,15 @@
 #include "common/groupvoices.h"
 #include "common/speechsettings.h"
 #include "common/storagesettings.h"
-#include "listwright/editorprompts.h"
+#include "common/system/waveplayer.h"
+#include "common/ui/listeditorpanel.h"
+#include "common/ui/prompts.h"
 #include "listwright/masterlistwindow.h"
 #include "speech/soundmaker.h"
 #include "speech/speechcache.h"
 #include "speech/speechengine.h"
 #include "speech/speechtext.h"
 #include "speech/voicechoice.h"
-#include "common/system/waveplayer.h"
-#include "common/ui/listeditorpanel.h"
 
 #include <QBoxLayout>
 #include <QPlainTextEdit>
@@ -35,9 +35,9 @@ struct GroupSpeechControls::Owned
     WavePlayer player;
 };
 
-GroupSpeechControls::GroupSpeechControls(MasterListWindow &window, EditorPrompts &prompts,
-                                         const QString &programFolder, const QString &wordsFolder,
-                                         SpeechEngine &engine, const SpeechCache &cache, Player play)
+GroupSpeechControls::GroupSpeechControls(MasterListWindow &window, Prompts &prompts, const QString &programFolder,
+                                         const QString &wordsFolder, SpeechEngine &engine, const SpeechCache &cache,
+                                         Player play)
     : QObject(&window)
     , m_window(window)
     , m_prompts(prompts)
@@ -62,7 +62,7 @@ GroupSpeechControls::GroupSpeechControls(MasterListWindow &window, EditorPrompts
 
 GroupSpeechControls::~GroupSpeechControls() = default;
 
-GroupSpeechControls *GroupSpeechControls::attach(MasterListWindow &window, EditorPrompts &prompts,
+GroupSpeechControls *GroupSpeechControls::attach(MasterListWindow &window, Prompts &prompts,
                                                  const QString &programFolder, const QString &wordsFolder)
 {
     auto owned = std::make_unique<Owned>();
@@ -80,20 +80,19 @@ void GroupSpeechControls::chooseVoice()
         return;
     GroupVoices voices(m_wordsFolder);
     const std::optional<QString> answer = m_prompts.askText(QLatin1String(kVoiceTitle), QLatin1String(kVoicePrompt),
-                                                            voices.voiceOf(group));
+                                                            voices.voiceOf(group), Prompts::Entry::Plain);
     if (!answer)
         return;
     const QString name = answer->trimmed();
     // A voice this computer lacks is refused; where speech cannot start at all, it is kept
     // for the computers that have it.
     if (!name.isEmpty() && m_engine.start() && !m_engine.hasVoice(name)) {
-        m_prompts.message(QLatin1String(kVoiceTitle), QString::fromLatin1(kNoSuchVoice).arg(name),
-                          EditorPrompts::Icon::Warning);
+        m_prompts.tell(QLatin1String(kVoiceTitle), QString::fromLatin1(kNoSuchVoice).arg(name), Prompts::Icon::Warning);
         return;
     }
     if (const FileStatus written = voices.setVoice(group, name); !written)
-        m_prompts.message(QLatin1String(kVoiceTitle), QLatin1String(kVoiceNotWritten) + written.error,
-                          EditorPrompts::Icon::Warning);
+        m_prompts.tell(QLatin1String(kVoiceTitle), QLatin1String(kVoiceNotWritten) + written.error,
+                       Prompts::Icon::Warning);
 }
 
 void GroupSpeechControls::sayIt()
@@ -108,12 +107,12 @@ void GroupSpeechControls::sayIt()
                                                  SpeechSettings::read(settings), m_wordsFolder, m_window.selectedGroup())
                          : VoiceChoice::Result{};
     if (!choice.voice) {
-        m_prompts.message(QLatin1String(kVoiceTitle), QLatin1String(kNoSpeech), EditorPrompts::Icon::Warning);
+        m_prompts.tell(QLatin1String(kVoiceTitle), QLatin1String(kNoSpeech), Prompts::Icon::Warning);
         return;
     }
     if (!choice.unavailable.isEmpty())
-        m_prompts.message(QLatin1String(kVoiceTitle), VoiceChoice::fallbackNotice(choice.unavailable),
-                          EditorPrompts::Icon::Information);
+        m_prompts.tell(QLatin1String(kVoiceTitle), VoiceChoice::fallbackNotice(choice.unavailable),
+                       Prompts::Icon::Information);
     if (!m_sounds)
         m_sounds = std::make_unique<QTemporaryDir>();
     const QString sound = m_sounds->filePath(QLatin1String(kSpokenFile));

@@ -14,7 +14,7 @@ class QTemporaryDir;
 
 namespace drill {
 
-class EditorPrompts;
+class Prompts;
 class MasterListWindow;
 class SoundMaker;
 class SpeechCache;
@@ -36,14 +36,14 @@ public:
     using Player = std::function<void(const QString &path)>;
 
     // `programFolder` holds the settings file (voice and pace), `wordsFolder` the group files.
-    GroupSpeechControls(MasterListWindow &window, EditorPrompts &prompts, const QString &programFolder,
+    GroupSpeechControls(MasterListWindow &window, Prompts &prompts, const QString &programFolder,
                         const QString &wordsFolder, SpeechEngine &engine, const SpeechCache &cache, Player play);
     ~GroupSpeechControls() override;
 
     // The program's own: its speech engine, the user's cache of spoken sounds and the wave
     // player; owned by the window.
-    static GroupSpeechControls *attach(MasterListWindow &window, EditorPrompts &prompts,
-                                       const QString &programFolder, const QString &wordsFolder);
+    static GroupSpeechControls *attach(MasterListWindow &window, Prompts &prompts, const QString &programFolder,
+                                       const QString &wordsFolder);
 
     // "Voice...": asks for the selected group's voice and keeps it.
     void chooseVoice();
@@ -54,7 +54,7 @@ private:
     struct Owned;
 
     MasterListWindow &m_window;
-    EditorPrompts &m_prompts;
+    Prompts &m_prompts;
     QString m_programFolder;
     QString m_wordsFolder;
     SpeechEngine &m_engine;

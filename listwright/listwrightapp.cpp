@@ -30,11 +30,14 @@ bool ListwrightApp::isConstructionMode(const QStringList &arguments)
 }
 
 ListwrightApp::ListwrightApp(const QString &programFolder, bool constructionMode, const DriveProvider &drives,
-                             EditorPrompts &prompts, DocumentOpener::System documents)
-    : m_programFolder(programFolder),
-      m_words(PathNames::withSeparator(
-          PathNames::resolve(programFolder, QString::fromLatin1(DistributionDrive::kWordsFolder)))),
-      m_construction(constructionMode), m_drives(drives), m_prompts(prompts), m_documents(std::move(documents))
+                             Prompts &prompts, DocumentOpener::System documents)
+    : m_programFolder(programFolder)
+    , m_words(PathNames::withSeparator(
+          PathNames::resolve(programFolder, QString::fromLatin1(DistributionDrive::kWordsFolder))))
+    , m_construction(constructionMode)
+    , m_drives(drives)
+    , m_prompts(prompts)
+    , m_documents(std::move(documents))
 {
 }
 
@@ -46,8 +49,7 @@ bool ListwrightApp::start()
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QSize size = screen ? screen->size() : QSize();
     if (size.width() < 800 || size.height() < 600) {
-        m_prompts.message(QString::fromLatin1(kAttention), QString::fromLatin1(kScreenTooSmall),
-                          EditorPrompts::Icon::Critical);
+        m_prompts.tell(QString::fromLatin1(kAttention), QString::fromLatin1(kScreenTooSmall), Prompts::Icon::Critical);
         return false;
     }
     connect(m_drive.get(), &DriveWindow::listsChosen, this, &ListwrightApp::openMainWindow);
@@ -76,8 +78,8 @@ void ListwrightApp::showHelp()
     QWidget *owner = m_main ? static_cast<QWidget *>(m_main.get()) : m_drive.get();
     const QString error = DocumentOpener(m_documents, owner).open(page);
     if (!error.isEmpty())
-        m_prompts.message(QString::fromLatin1(kAttention), QString::fromLatin1(kHelpFailed) + error,
-                          EditorPrompts::Icon::Warning);
+        m_prompts.tell(QString::fromLatin1(kAttention), QString::fromLatin1(kHelpFailed) + error,
+                       Prompts::Icon::Warning);
 }
 
 } // namespace drill

@@ -2,8 +2,8 @@
 // The start routine of the master list editor and the objects it owns for the run: the
 // drive window first, then the main window once the lists have a place.
 #include "common/system/drives.h"
-#include "listwright/editorprompts.h"
 #include "common/ui/documentopener.h"
+#include "common/ui/prompts.h"
 
 #include <QObject>
 #include <QString>
@@ -25,8 +25,8 @@ public:
 
     // `documents` is how the help page reaches a program of the system (the system's own
     // when left unset).
-    ListwrightApp(const QString &programFolder, bool constructionMode, const DriveProvider &drives,
-                  EditorPrompts &prompts, DocumentOpener::System documents = {});
+    ListwrightApp(const QString &programFolder, bool constructionMode, const DriveProvider &drives, Prompts &prompts,
+                  DocumentOpener::System documents = {});
     ~ListwrightApp() override;
 
     // Checks the screen and shows the drive window; false when the program must end.
@@ -49,7 +49,7 @@ private:
     QString m_words;
     bool m_construction;
     const DriveProvider &m_drives;
-    EditorPrompts &m_prompts;
+    Prompts &m_prompts;
     DocumentOpener::System m_documents;
     std::unique_ptr<DriveWindow> m_drive;
     std::unique_ptr<MasterListWindow> m_main;

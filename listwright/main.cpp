@@ -1,6 +1,6 @@
 // Listwright, the teacher's master list editor.
 #include "common/system/drives.h"
-#include "listwright/editorprompts.h"
+#include "common/ui/prompts.h"
 #include "listwright/listwrightapp.h"
 #include "listwright/programtexts.h"
 

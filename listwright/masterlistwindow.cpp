@@ -1,9 +1,9 @@
 #include "listwright/masterlistwindow.h"
 
-#include "common/wordlist.h"
-#include "listwright/editorprompts.h"
-#include "listwright/programtexts.h"
 #include "common/ui/listeditorpanel.h"
+#include "common/ui/prompts.h"
+#include "common/wordlist.h"
+#include "listwright/programtexts.h"
 
 #include <QComboBox>
 #include <QFontMetricsF>
@@ -60,9 +60,11 @@ QString text(const char *latin1) { return QString::fromLatin1(latin1); }
 
 } // namespace
 
-MasterListWindow::MasterListWindow(const GroupStore &store, EditorPrompts &prompts, bool constructionMode,
-                                   QWidget *parent)
-    : QWidget(parent, Qt::Window), m_store(store), m_prompts(prompts), m_construction(constructionMode)
+MasterListWindow::MasterListWindow(const GroupStore &store, Prompts &prompts, bool constructionMode, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_store(store)
+    , m_prompts(prompts)
+    , m_construction(constructionMode)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(text(ProgramTexts::kDesignTitle));
@@ -233,15 +235,15 @@ void MasterListWindow::fillListBox(int index)
         }
     }
     if (!lists.error.isEmpty()) {
-        m_prompts.message(attention(), text(WordList::kLoadingListsFailed) + lists.error + QLatin1Char(')'),
-                          EditorPrompts::Icon::Critical);
+        m_prompts.tell(attention(), text(WordList::kLoadingListsFailed) + lists.error + QLatin1Char(')'),
+                       Prompts::Icon::Critical);
         emit fatalError();
         return;
     }
     if (lists.completedRecord)
-        m_prompts.message(attention(), text(kRecordCompleted), EditorPrompts::Icon::Information);
+        m_prompts.tell(attention(), text(kRecordCompleted), Prompts::Icon::Information);
     if (!lists.writeError.isEmpty())
-        m_prompts.message(attention(), text(kGroupNotWritten) + lists.writeError, EditorPrompts::Icon::Warning);
+        m_prompts.tell(attention(), text(kGroupNotWritten) + lists.writeError, Prompts::Icon::Warning);
     reportDriveCopy(lists.mirrorError);
 
     if (index >= m_lists->count())
@@ -282,7 +284,7 @@ bool MasterListWindow::GET_PLS(int n)
     m_panel->setList(list.title, list.items, list.typeLetter());
     m_audio->setText(list.audioName);
     if (!rec.error.isEmpty()) {
-        m_prompts.message(attention(), text(WordList::kErrorLoadingList) + rec.error, EditorPrompts::Icon::Warning);
+        m_prompts.tell(attention(), text(WordList::kErrorLoadingList) + rec.error, Prompts::Icon::Warning);
         return false;
     }
     return true;
@@ -294,13 +296,11 @@ bool MasterListWindow::SAVE_LIST()
                                     WordList::typeOfLetter(m_panel->typeLetter())};
     const WordList::BuiltRecord built = WordList::buildEditorRecord(
         draft, [this](const QString &item) { return itemWidth(item); },
-        [this](const QString &question) {
-            return m_prompts.yesNo(attention(), question, EditorPrompts::Icon::Question);
-        });
+        [this](const QString &question) { return m_prompts.yesNo(attention(), question, Prompts::Icon::Question); });
     if (built.status == WordList::BuiltRecord::Status::Declined)
         return false;
     if (!built.ok()) {
-        m_prompts.message(attention(), built.message, EditorPrompts::Icon::Information);
+        m_prompts.tell(attention(), built.message, Prompts::Icon::Information);
         return false;
     }
     const int c = m_currentList;
@@ -315,9 +315,8 @@ bool MasterListWindow::SAVE_LIST()
         return false;
     }
     if (!out.ok()) {
-        m_prompts.message(text(ProgramTexts::kProgramTitle),
-                          text(WordList::kErrorSavingList) + text(kGroupNotWritten) + out.error,
-                          EditorPrompts::Icon::None);
+        m_prompts.tell(text(ProgramTexts::kProgramTitle),
+                       text(WordList::kErrorSavingList) + text(kGroupNotWritten) + out.error, Prompts::Icon::None);
         return false;
     }
     // This computer's list is saved; only its copy on the drive is behind.
@@ -333,7 +332,7 @@ void MasterListWindow::newList()
     if (selectedGroup() <= 0)
         return;
     if (isProtected()) {
-        m_prompts.message(attention(), text(kCannotAddLists), EditorPrompts::Icon::Warning);
+        m_prompts.tell(attention(), text(kCannotAddLists), Prompts::Icon::Warning);
         return;
     }
     const GroupStore::Outcome out = m_store.appendList(selectedGroup(), kNewListRecord, m_seen);
@@ -342,9 +341,8 @@ void MasterListWindow::newList()
         return;
     }
     if (!out.ok()) {
-        m_prompts.message(text(ProgramTexts::kProgramTitle),
-                          text(WordList::kErrorSavingList) + text(kGroupNotWritten) + out.error,
-                          EditorPrompts::Icon::None);
+        m_prompts.tell(text(ProgramTexts::kProgramTitle),
+                       text(WordList::kErrorSavingList) + text(kGroupNotWritten) + out.error, Prompts::Icon::None);
         return;
     }
     reportDriveCopy(out.mirrorError);
@@ -362,10 +360,10 @@ void MasterListWindow::editList()
 void MasterListWindow::clearList()
 {
     if (isProtected()) {
-        m_prompts.message(attention(), text(kCannotClearLists), EditorPrompts::Icon::Warning);
+        m_prompts.tell(attention(), text(kCannotClearLists), Prompts::Icon::Warning);
         return;
     }
-    if (!m_prompts.yesNo(attention(), text(kClearQuestion), EditorPrompts::Icon::Question))
+    if (!m_prompts.yesNo(attention(), text(kClearQuestion), Prompts::Icon::Question))
         return;
     m_panel->clearList();
     SAVE_LIST();
@@ -373,16 +371,16 @@ void MasterListWindow::clearList()
 
 void MasterListWindow::addGroup()
 {
-    if (!m_prompts.yesNo(attention(), text(kAddGroupQuestion), EditorPrompts::Icon::Question))
+    if (!m_prompts.yesNo(attention(), text(kAddGroupQuestion), Prompts::Icon::Question))
         return;
     const GroupStore::Claim claim = m_store.claimGroup(m_construction ? kFirstConstructionGroup : kFirstUserGroup);
     if (!claim.error.isEmpty()) {
-        m_prompts.message(attention(), text(kGroupNotWritten) + claim.error, EditorPrompts::Icon::Warning);
+        m_prompts.tell(attention(), text(kGroupNotWritten) + claim.error, Prompts::Icon::Warning);
         return;
     }
     const int number = claim.number;
     if (number == 0) {
-        m_prompts.message(attention(), text(kNoFreeGroup), EditorPrompts::Icon::Warning);
+        m_prompts.tell(attention(), text(kNoFreeGroup), Prompts::Icon::Warning);
         return;
     }
     insertGroup(number, QString(), QString());
@@ -399,7 +397,7 @@ void MasterListWindow::addGroup()
 void MasterListWindow::renameGroup()
 {
     if (isProtected()) {
-        m_prompts.message(attention(), text(kCannotRename), EditorPrompts::Icon::Warning);
+        m_prompts.tell(attention(), text(kCannotRename), Prompts::Icon::Warning);
         return;
     }
     NAME_GROUP();
@@ -410,8 +408,8 @@ bool MasterListWindow::NAME_GROUP()
     const int group = selectedGroup();
     if (group <= 0)
         return false;
-    const std::optional<QString> answer =
-        m_prompts.askText(attention(), text(kNamePrompt), m_groups->currentData(kNameRole).toString());
+    const std::optional<QString> answer = m_prompts.askText(
+        attention(), text(kNamePrompt), m_groups->currentData(kNameRole).toString(), Prompts::Entry::Plain);
     if (!answer || answer->isEmpty())
         return false;
     const GroupStore::Outcome out = m_store.setName(group, *answer, m_seen);
@@ -420,7 +418,7 @@ bool MasterListWindow::NAME_GROUP()
         return false;
     }
     if (!out.ok()) {
-        m_prompts.message(attention(), text(kGroupNotWritten) + out.error, EditorPrompts::Icon::Warning);
+        m_prompts.tell(attention(), text(kGroupNotWritten) + out.error, Prompts::Icon::Warning);
         return false;
     }
     reportDriveCopy(out.mirrorError);
@@ -438,12 +436,12 @@ bool MasterListWindow::NAME_GROUP()
 void MasterListWindow::deleteGroup()
 {
     if (selectedGroup() == 1) {
-        m_prompts.message(attention(), text(kCannotDelete), EditorPrompts::Icon::Warning);
+        m_prompts.tell(attention(), text(kCannotDelete), Prompts::Icon::Warning);
         return;
     }
     if (m_groups->currentIndex() < 0)
         return;
-    if (!m_prompts.yesNo(attention(), text(kDeleteQuestion), EditorPrompts::Icon::Question))
+    if (!m_prompts.yesNo(attention(), text(kDeleteQuestion), Prompts::Icon::Question))
         return;
     const GroupStore::Outcome out = m_store.remove(selectedGroup(), m_seen);
     if (out.stale) {
@@ -451,7 +449,7 @@ void MasterListWindow::deleteGroup()
         return;
     }
     if (!out.ok()) {
-        m_prompts.message(attention(), text(kGroupNotDeleted) + out.error, EditorPrompts::Icon::Warning);
+        m_prompts.tell(attention(), text(kGroupNotDeleted) + out.error, Prompts::Icon::Warning);
         return;
     }
     reportDriveCopy(out.mirrorError);
@@ -476,7 +474,7 @@ void MasterListWindow::START_EDIT()
     m_panel->setChanges(false);
     EDIT_ENABLE(true);
     if (isProtected()) {
-        m_prompts.message(attention(), text(kViewOnly), EditorPrompts::Icon::Information);
+        m_prompts.tell(attention(), text(kViewOnly), Prompts::Icon::Information);
         m_panel->saveButton()->setEnabled(false);
         m_panel->itemBox()->setReadOnly(true);
     } else {
@@ -512,7 +510,7 @@ void MasterListWindow::saveEdit()
 void MasterListWindow::cancelEdit()
 {
     if (m_panel->hasChanges()
-        && !m_prompts.yesNo(attention(), text(WordList::kCancelQuestion), EditorPrompts::Icon::Question))
+        && !m_prompts.yesNo(attention(), text(WordList::kCancelQuestion), Prompts::Icon::Question))
         return;
     if (m_lists->currentIndex() >= 0 && !GET_PLS(m_lists->currentData().toInt()))
         return;
@@ -528,14 +526,11 @@ void MasterListWindow::insertDivisionSign()
     box->setFocus();
 }
 
-void MasterListWindow::changesKept()
-{
-    m_prompts.message(attention(), text(kChangedSaved), EditorPrompts::Icon::Information);
-}
+void MasterListWindow::changesKept() { m_prompts.tell(attention(), text(kChangedSaved), Prompts::Icon::Information); }
 
 void MasterListWindow::viewOutOfDate()
 {
-    m_prompts.message(attention(), text(kChangedNotSaved), EditorPrompts::Icon::Warning);
+    m_prompts.tell(attention(), text(kChangedNotSaved), Prompts::Icon::Warning);
     const int group = selectedGroup();
     if (!m_store.exists(group)) {
         // Deleted by the other editor.
@@ -551,7 +546,7 @@ void MasterListWindow::viewOutOfDate()
 void MasterListWindow::reportDriveCopy(const QString &mirrorError)
 {
     if (!mirrorError.isEmpty())
-        m_prompts.message(attention(), text(kDriveCopyNotWritten) + mirrorError, EditorPrompts::Icon::Warning);
+        m_prompts.tell(attention(), text(kDriveCopyNotWritten) + mirrorError, Prompts::Icon::Warning);
 }
 
 } // namespace drill

@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace drill {
 
-class EditorPrompts;
+class Prompts;
 class ListEditorPanel;
 
 class MasterListWindow : public QWidget
@@ -28,8 +28,7 @@ public:
     static constexpr int kFirstUserGroup = 101;
     static constexpr int kFirstConstructionGroup = 2;
 
-    MasterListWindow(const GroupStore &store, EditorPrompts &prompts, bool constructionMode,
-                     QWidget *parent = nullptr);
+    MasterListWindow(const GroupStore &store, Prompts &prompts, bool constructionMode, QWidget *parent = nullptr);
 
     // Lists the groups of the words folder and selects the first.
     void loadGroupCatalogue();
@@ -81,7 +80,7 @@ private:
     void viewOutOfDate();
 
     GroupStore m_store;
-    EditorPrompts &m_prompts;
+    Prompts &m_prompts;
     bool m_construction;
     int m_currentList = 0;
     QByteArray m_seen; // the selected group's file as its lists were last listed

@@ -1,5 +1,6 @@
 #include "rostrix/dialogs.h"
 
+#include "common/ui/prompts.h"
 #include "rostrix/studententry.h"
 
 #include <QGridLayout>
@@ -23,7 +24,7 @@ void centre(QWidget *w)
 
 } // namespace
 
-FrmInputName::FrmInputName(Messenger &messenger, QWidget *parent) : QDialog(parent), m_messenger(messenger)
+FrmInputName::FrmInputName(Prompts &prompts, QWidget *parent) : QDialog(parent), m_prompts(prompts)
 {
     setObjectName(QStringLiteral("frmInputName"));
     setWindowTitle(QStringLiteral("Enter Student Information"));
@@ -106,7 +107,7 @@ void FrmInputName::okClicked()
     const StudentEntryRules::Checked c =
         StudentEntryRules::check(m_name->text(), m_password->text(), m_nameRow, m_passwordRow);
     if (!c.error.isEmpty()) {
-        m_messenger.message({QStringLiteral("Error"), c.error, Ui::Buttons::Ok, Ui::Icon::Warning});
+        m_prompts.message({QStringLiteral("Error"), c.error, Prompts::Buttons::Ok, Prompts::Icon::Warning});
         return;
     }
     m_result = Ui::StudentEntry{false, c.name, c.password};

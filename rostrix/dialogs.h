@@ -10,12 +10,14 @@ class QLineEdit;
 
 namespace drill {
 
+class Prompts;
+
 // "Enter Student Information": a name row, a password row, or both.
 class FrmInputName : public QDialog
 {
     Q_OBJECT
 public:
-    explicit FrmInputName(Messenger &messenger, QWidget *parent = nullptr);
+    explicit FrmInputName(Prompts &prompts, QWidget *parent = nullptr);
 
     // Shows the rows asked for, sets the instruction and puts the focus in the first box.
     void prepare(bool nameRow, bool passwordRow);
@@ -28,7 +30,7 @@ private:
     void okClicked();
     void nameEntered();
 
-    Messenger &m_messenger;
+    Prompts &m_prompts;
     QLabel *m_nameLabel = nullptr;
     QLineEdit *m_name = nullptr;
     QLabel *m_passwordLabel = nullptr;

@@ -1,10 +1,10 @@
 #include "rostrix/frmstorage.h"
 
 #include "common/pathnames.h"
+#include "common/ui/prompts.h"
 #include "rostrix/folderpicker.h"
-#include "rostrix/recordstexts.h"
 #include "rostrix/recordsstate.h"
-#include "rostrix/recordsui.h"
+#include "rostrix/recordstexts.h"
 #include "rostrix/storagechoice.h"
 
 #include <QButtonGroup>
@@ -44,9 +44,13 @@ const ChoiceText kChoices[] = {
 
 } // namespace
 
-FrmStorage::FrmStorage(RecordsState &state, const DriveProvider &drives, FolderPicker &picker,
-                       Messenger &messenger, QWidget *parent)
-    : QDialog(parent), m_state(state), m_drives(drives), m_picker(picker), m_messenger(messenger)
+FrmStorage::FrmStorage(RecordsState &state, const DriveProvider &drives, FolderPicker &picker, Prompts &prompts,
+                       QWidget *parent)
+    : QDialog(parent)
+    , m_state(state)
+    , m_drives(drives)
+    , m_picker(picker)
+    , m_prompts(prompts)
 {
     setObjectName(QStringLiteral("frmStorage"));
     setWindowTitle(QStringLiteral("Select Student Record Storage Location"));
@@ -198,9 +202,9 @@ void FrmStorage::mediaActivated(int index)
 {
     choiceClicked(StorageChoice::RemovableDrive);
     if (index == m_media->count() - 1) {
-        m_messenger.message({QStringLiteral("Attention"),
-                             QStringLiteral("Please insert the removable media, then click OK."),
-                             Ui::Buttons::Ok, Ui::Icon::Information});
+        m_prompts.message({QString::fromLatin1(kAttention),
+                           QStringLiteral("Please insert the removable media, then click OK."), Prompts::Buttons::Ok,
+                           Prompts::Icon::Information});
         m_loading = true;
         rebuildMedia();
         m_loading = false;
@@ -227,13 +231,14 @@ void FrmStorage::okClicked()
     const StorageChoice::Outcome out = StorageChoice::accept(choice, m_media->currentIndex(), m_driveList,
                                                              m_path->text(), m_state.programFolder);
     if (!out.accepted) {
-        m_messenger.message({QStringLiteral("Attention"), out.refusal,
-                             out.refusalOffersCancel ? Ui::Buttons::OkCancel : Ui::Buttons::Ok, Ui::Icon::Warning});
+        m_prompts.message({QString::fromLatin1(kAttention), out.refusal,
+                           out.refusalOffersCancel ? Prompts::Buttons::OkCancel : Prompts::Buttons::Ok,
+                           Prompts::Icon::Warning});
         return;
     }
     if (!writeStorageSettings(m_state.settings, out.type, out.path)) {
-        m_messenger.message({QStringLiteral("ERROR!"), RecordsTexts::settingsNotWritten(m_state.settings.fileName()),
-                             Ui::Buttons::Ok, Ui::Icon::Warning});
+        m_prompts.message({QStringLiteral("ERROR!"), RecordsTexts::settingsNotWritten(m_state.settings.fileName()),
+                           Prompts::Buttons::Ok, Prompts::Icon::Warning});
         return;
     }
     m_state.storeType = out.type;

@@ -15,7 +15,7 @@ class QRadioButton;
 namespace drill {
 
 class FolderPicker;
-class Messenger;
+class Prompts;
 struct RecordsState;
 
 // "Cancel" (or closing the form) leaves the storage type and path as they were before it
@@ -24,8 +24,8 @@ class FrmStorage : public QDialog
 {
     Q_OBJECT
 public:
-    FrmStorage(RecordsState &state, const DriveProvider &drives, FolderPicker &picker,
-               Messenger &messenger, QWidget *parent = nullptr);
+    FrmStorage(RecordsState &state, const DriveProvider &drives, FolderPicker &picker, Prompts &prompts,
+               QWidget *parent = nullptr);
 
     static constexpr char kFolderPickerTitle[] = "Please select a Server folder.";
 
@@ -41,7 +41,7 @@ private:
     RecordsState &m_state;
     const DriveProvider &m_drives;
     FolderPicker &m_picker;
-    Messenger &m_messenger;
+    Prompts &m_prompts;
     QList<RemovableDrive> m_driveList;
     QList<QRadioButton *> m_options;
     QComboBox *m_media = nullptr;

@@ -1,4 +1,5 @@
 #include "common/system/drives.h"
+#include "common/ui/prompts.h"
 #include "rostrix/folderpicker.h"
 #include "rostrix/form1.h"
 #include "rostrix/recordscontroller.h"
@@ -17,15 +18,17 @@ int main(int argc, char *argv[])
     RecordsState state = RecordsStart::initialState(QCoreApplication::applicationDirPath(), app.arguments().mid(1));
     SystemDrives drives;
     DialogFolderPicker picker;
-    WidgetUi ui(state, drives, picker);
+    MessageBoxPrompts prompts;
+    WidgetUi ui(state, drives, picker, prompts);
 
     if (RecordsStart::settle(state, [&ui] { ui.showStorageForm(); }) == RecordsStart::Next::End)
         return 0;
     RecordsStart::readProgramSettings(state);
 
     Form1 window(state);
-    RecordsController controller(state, ui, drives);
+    RecordsController controller(state, ui, prompts, drives);
     ui.setOwner(&window);
+    prompts.setParent(&window);
     ui.setRefresh([&window] { window.refresh(); });
     window.setController(&controller);
     window.refresh();

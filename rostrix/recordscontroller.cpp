@@ -4,6 +4,7 @@
 #include "common/speechsettings.h"
 #include "common/studentfolder.h"
 #include "common/system/drives.h"
+#include "common/ui/prompts.h"
 #include "rostrix/recordsstate.h"
 #include "rostrix/recordsui.h"
 
@@ -19,7 +20,7 @@ namespace drill {
 
 namespace {
 
-const QString kAttention = QStringLiteral("Attention");
+const QString kAttentionTitle = QString::fromLatin1(kAttention);
 const QString kError = QStringLiteral("Error");
 const QString kErrorBang = QStringLiteral("ERROR!");
 const QString kBlankTitle = QStringLiteral(" ");
@@ -74,21 +75,26 @@ bool floppyHasRoom(qint64 freeBytes, qint64 totalBytes)
     return !(freeMb / sizeMb < 0.5);
 }
 
-RecordsController::RecordsController(RecordsState &state, RecordsUi &ui, const DriveProvider &drives, Clock clock)
-    : m_state(state), m_ui(ui), m_drives(drives), m_clock(std::move(clock))
+RecordsController::RecordsController(RecordsState &state, RecordsUi &ui, Prompts &prompts, const DriveProvider &drives,
+                                     Clock clock)
+    : m_state(state)
+    , m_ui(ui)
+    , m_prompts(prompts)
+    , m_drives(drives)
+    , m_clock(std::move(clock))
 {
 }
 
 void RecordsController::showError(const QString &text)
 {
     m_ui.setBusy(false);
-    m_ui.message({kErrorBang, text, Ui::Buttons::Ok, Ui::Icon::Warning});
+    m_prompts.message({kErrorBang, text, Prompts::Buttons::Ok, Prompts::Icon::Warning});
 }
 
 void RecordsController::refuse(const QString &title, const QString &text)
 {
     m_ui.setBusy(false);
-    m_ui.message({title, text, Ui::Buttons::Ok, Ui::Icon::Warning});
+    m_prompts.message({title, text, Prompts::Buttons::Ok, Prompts::Icon::Warning});
 }
 
 RecordsController::After RecordsController::makeStudent(const LockChoice &locks)
@@ -149,16 +155,17 @@ bool RecordsController::makeOne(const LockChoice &locks, bool &again, bool &quit
         m_ui.setBusy(false);
         // No is the default: the student dialog just asked for Enter, and one Enter too
         // many must not erase a student's records.
-        const Ui::Answer erase = m_ui.message(
-            {kBlankTitle,
-             QStringLiteral("You are about to erase the Student ") + m_state.kind() + QStringLiteral(" for ") + old.name
-                 + QStringLiteral(". Do you wish to continue?"),
-             Ui::Buttons::YesNo, Ui::Icon::Question, Ui::Answer::No});
-        if (erase != Ui::Answer::Yes)
+        const Prompts::Answer erase =
+            m_prompts.message({kBlankTitle,
+                               QStringLiteral("You are about to erase the Student ") + m_state.kind()
+                                   + QStringLiteral(" for ") + old.name + QStringLiteral(". Do you wish to continue?"),
+                               Prompts::Buttons::YesNo, Prompts::Icon::Question, Prompts::Answer::No});
+        if (erase != Prompts::Answer::Yes)
             return false;
         if (!disk && !m_state.allowErase) {
-            refuse(kAttention, QStringLiteral("You are not allowed to erase a student folder unless you first choose "
-                                              "Allow Erase from the Settings menu."));
+            refuse(kAttentionTitle,
+                   QStringLiteral("You are not allowed to erase a student folder unless you first choose "
+                                  "Allow Erase from the Settings menu."));
             return false;
         }
         m_ui.setBusy(true);
@@ -180,7 +187,8 @@ bool RecordsController::makeOne(const LockChoice &locks, bool &again, bool &quit
     // Only a floppy disk is checked for room: it is worth formatting when less than half is free.
     if (disk && folder == PathNames::withSeparator(defaultDiskRoot())) {
         if (!floppyHasRoom(m_drives.freeBytes(folder), m_drives.totalBytes(folder))) {
-            refuse(kAttention, QStringLiteral("This disk doesn't have much room on it. You should format it first."));
+            refuse(kAttentionTitle,
+                   QStringLiteral("This disk doesn't have much room on it. You should format it first."));
             return false;
         }
     }
@@ -232,10 +240,10 @@ std::optional<RecordsController::Found> RecordsController::findStudent(bool rena
         Found found;
         QString password;
         if (disk) {
-            const Ui::Answer inserted = m_ui.message({QStringLiteral("Insert Disk"),
-                                                      QStringLiteral("Insert Student Disk and press Enter."),
-                                                      Ui::Buttons::OkCancel, Ui::Icon::Information});
-            if (inserted != Ui::Answer::Ok)
+            const Prompts::Answer inserted = m_prompts.message(
+                {QStringLiteral("Insert Disk"), QStringLiteral("Insert Student Disk and press Enter."),
+                 Prompts::Buttons::OkCancel, Prompts::Icon::Information});
+            if (inserted != Prompts::Answer::Ok)
                 return std::nullopt;
             if (renaming) {
                 const Ui::StudentEntry entry = m_ui.askStudent(true, false);
@@ -254,11 +262,11 @@ std::optional<RecordsController::Found> RecordsController::findStudent(bool rena
         }
 
         if (found.folder.isEmpty() || !StudentFolder::isStudentFolder(found.folder)) {
-            const Ui::Answer retry =
-                m_ui.message({kAttention,
-                              QStringLiteral("Could not find Student ") + m_state.kind() + QStringLiteral(". Try again?"),
-                              Ui::Buttons::YesNo, Ui::Icon::Question});
-            if (retry == Ui::Answer::Yes)
+            const Prompts::Answer retry = m_prompts.message(
+                {kAttentionTitle,
+                 QStringLiteral("Could not find Student ") + m_state.kind() + QStringLiteral(". Try again?"),
+                 Prompts::Buttons::YesNo, Prompts::Icon::Question});
+            if (retry == Prompts::Answer::Yes)
                 continue;
             return std::nullopt;
         }
@@ -277,12 +285,12 @@ void RecordsController::changeName()
     const std::optional<Found> found = findStudent(true);
     if (!found)
         return;
-    const Ui::Answer sure =
-        m_ui.message({kAttention,
-                      QStringLiteral("Change student name from ") + found->name + QStringLiteral(" to ")
-                          + found->newName + QStringLiteral(". Are you sure?"),
-                      Ui::Buttons::YesNo, Ui::Icon::Question});
-    if (sure != Ui::Answer::Yes)
+    const Prompts::Answer sure =
+        m_prompts.message({kAttentionTitle,
+                           QStringLiteral("Change student name from ") + found->name + QStringLiteral(" to ")
+                               + found->newName + QStringLiteral(". Are you sure?"),
+                           Prompts::Buttons::YesNo, Prompts::Icon::Question});
+    if (sure != Prompts::Answer::Yes)
         return;
     if (const FileStatus renamed = StudentFolder::renameStudent(found->folder, found->newName, m_clock()); !renamed) {
         // Files are renamed one after the other; say which ones the failure left renamed.
@@ -293,7 +301,8 @@ void RecordsController::changeName()
                                           + done.join(QStringLiteral(", ")) + QStringLiteral(".")));
         return;
     }
-    m_ui.message({kAttention, QStringLiteral("Name change successful."), Ui::Buttons::OkCancel, Ui::Icon::Information});
+    m_prompts.message({kAttentionTitle, QStringLiteral("Name change successful."), Prompts::Buttons::OkCancel,
+                       Prompts::Icon::Information});
 }
 
 void RecordsController::lockStudent(const LockChoice &locks)
@@ -305,13 +314,13 @@ void RecordsController::lockStudent(const LockChoice &locks)
         if (!writeLocks(found->folder, locks))
             return;
         const auto state = [](bool locked) { return locked ? QStringLiteral("lock") : QStringLiteral("unlock"); };
-        const Ui::Answer another = m_ui.message(
+        const Prompts::Answer another = m_prompts.message(
             {kBlankTitle,
              QStringLiteral("Student options ") + state(locks.options) + QStringLiteral("ed, report ")
                  + state(locks.report) + QStringLiteral("ed for ") + found->name
                  + QStringLiteral(".  Would you like to change another ") + m_state.kind() + QStringLiteral("?"),
-             Ui::Buttons::YesNo, Ui::Icon::Question});
-        if (another != Ui::Answer::Yes)
+             Prompts::Buttons::YesNo, Prompts::Icon::Question});
+        if (another != Prompts::Answer::Yes)
             return;
     }
 }
@@ -320,14 +329,17 @@ bool RecordsController::unlockSettings()
 {
     if (m_state.settingsUnlocked)
         return true;
-    const std::optional<QString> typed = m_ui.askSettingsPassword();
+    const std::optional<QString> typed =
+        m_prompts.askText(QStringLiteral("Password"), QStringLiteral("Enter the security password to access Settings."),
+                          QString(), Prompts::Entry::Password);
     if (!typed)
         return false;
     if (m_state.settingsPasswords.contains(typed->trimmed())) {
         m_state.settingsUnlocked = true;
         return true;
     }
-    m_ui.message({kAttention, QStringLiteral("Incorrect security password."), Ui::Buttons::OkCancel, Ui::Icon::Warning});
+    m_prompts.message({kAttentionTitle, QStringLiteral("Incorrect security password."), Prompts::Buttons::OkCancel,
+                       Prompts::Icon::Warning});
     return false;
 }
 
@@ -365,15 +377,19 @@ void RecordsController::changeOptionsPassword()
     if (!unlockSettings())
         return;
     const QString title = QStringLiteral("Options Password");
-    const Ui::Answer change =
-        m_ui.message({title,
-                      QStringLiteral("The current Options Password is ") + m_state.optionsPassword
-                          + QStringLiteral(". Do you wish to change it?"),
-                      Ui::Buttons::YesNo, Ui::Icon::Question});
-    if (change != Ui::Answer::Yes)
+    const Prompts::Answer change =
+        m_prompts.message({title,
+                           QStringLiteral("The current Options Password is ") + m_state.optionsPassword
+                               + QStringLiteral(". Do you wish to change it?"),
+                           Prompts::Buttons::YesNo, Prompts::Icon::Question});
+    if (change != Prompts::Answer::Yes)
         return;
-    const QString password =
-        m_ui.askText(QStringLiteral("Enter the options password you wish to use.")).trimmed().toUpper();
+    const QString password = m_prompts
+                                 .askText(title, QStringLiteral("Enter the options password you wish to use."),
+                                          QString(), Prompts::Entry::Plain)
+                                 .value_or(QString())
+                                 .trimmed()
+                                 .toUpper();
     if (!m_state.settings.write(QString::fromLatin1(Settings::kOptionPassword), password)) {
         showError(RecordsTexts::settingsNotWritten(m_state.settings.fileName()));
         return;

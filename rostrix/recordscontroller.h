@@ -1,7 +1,8 @@
 #pragma once
 // What the records program does when the teacher presses its buttons and menu items:
 // making student disks and folders, renaming, locking and unlocking, and the Settings
-// menu behind the settings password. It talks to the teacher only through RecordsUi.
+// menu behind the settings password. It talks to the teacher only through RecordsUi and
+// the shared prompts.
 #include "rostrix/recordstexts.h"
 
 #include <QDateTime>
@@ -14,6 +15,7 @@
 namespace drill {
 
 class DriveProvider;
+class Prompts;
 class RecordsUi;
 struct RecordsState;
 
@@ -37,7 +39,7 @@ class RecordsController
 {
 public:
     using Clock = std::function<QDateTime()>;
-    RecordsController(RecordsState &state, RecordsUi &ui, const DriveProvider &drives,
+    RecordsController(RecordsState &state, RecordsUi &ui, Prompts &prompts, const DriveProvider &drives,
                       Clock clock = &QDateTime::currentDateTime);
 
     enum class After { Stay, Quit };
@@ -73,6 +75,7 @@ private:
 
     RecordsState &m_state;
     RecordsUi &m_ui;
+    Prompts &m_prompts;
     const DriveProvider &m_drives;
     Clock m_clock;
 };

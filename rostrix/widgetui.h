@@ -1,6 +1,8 @@
 #pragma once
-// The records program's answers to RecordsUi: message boxes and its own forms.
+// The records program's answers to RecordsUi: its own forms.
 #include "rostrix/recordsui.h"
+
+#include <QPointer>
 
 #include <functional>
 
@@ -12,35 +14,22 @@ class DriveProvider;
 class FolderPicker;
 class FrmBusy;
 class FrmInputName;
-class PasswordDialog;
 class FrmYNQ;
+class Prompts;
 struct RecordsState;
-
-// Message boxes of the system, owned by `owner`.
-class BoxMessenger : public Messenger
-{
-public:
-    explicit BoxMessenger(QWidget *owner = nullptr) : m_owner(owner) {}
-    void setOwner(QWidget *owner) { m_owner = owner; }
-    Ui::Answer message(const Ui::Message &message) override;
-
-private:
-    QWidget *m_owner;
-};
 
 class WidgetUi : public RecordsUi
 {
 public:
-    WidgetUi(RecordsState &state, const DriveProvider &drives, FolderPicker &picker, QWidget *owner = nullptr);
+    // The forms tell their messages through `prompts`.
+    WidgetUi(RecordsState &state, const DriveProvider &drives, FolderPicker &picker, Prompts &prompts,
+             QWidget *owner = nullptr);
     ~WidgetUi() override;
 
-    void setOwner(QWidget *owner);
+    void setOwner(QWidget *owner) { m_owner = owner; }
     void setRefresh(std::function<void()> refresh) { m_refresh = std::move(refresh); }
 
-    Ui::Answer message(const Ui::Message &message) override;
     Ui::StudentEntry askStudent(bool nameRow, bool passwordRow) override;
-    std::optional<QString> askSettingsPassword() override;
-    QString askText(const QString &prompt) override;
     Ui::ResultChoice showResult(const QString &text) override;
     void setBusy(bool busy) override;
     void showStorageForm() override;
@@ -50,13 +39,13 @@ private:
     RecordsState &m_state;
     const DriveProvider &m_drives;
     FolderPicker &m_picker;
+    Prompts &m_prompts;
     QWidget *m_owner;
-    BoxMessenger m_messenger;
     std::function<void()> m_refresh;
-    FrmInputName *m_inputName = nullptr;
-    FrmYNQ *m_result = nullptr;
-    FrmBusy *m_busy = nullptr;
-    PasswordDialog *m_input = nullptr;
+    // Made on first use over the owner and kept; the owner may delete them first.
+    QPointer<FrmInputName> m_inputName;
+    QPointer<FrmYNQ> m_result;
+    QPointer<FrmBusy> m_busy;
 };
 
 } // namespace drill

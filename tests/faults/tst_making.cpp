@@ -49,16 +49,19 @@ private slots:
         state.optionsPassword = QStringLiteral("LANTERNS");
         state.allowErase = true;
         ScriptedUi ui;
+        ScriptedPrompts prompts;
         ui.students << ScriptedUi::entry(QStringLiteral("Ann Lee"), QStringLiteral("ANN"));
-        ui.answers << Ui::Answer::Yes; // erase the old student's folder
+        prompts.answers << Prompts::Answer::Yes; // erase the old student's folder
         FakeDrives drives;
-        RecordsController controller(state, ui, drives, [] { return QDateTime(QDate(2026, 6, 6), QTime(9, 30)); });
+        RecordsController controller(state, ui, prompts, drives,
+                                     [] { return QDateTime(QDate(2026, 6, 6), QTime(9, 30)); });
         QCOMPARE(controller.makeStudent(LockChoice{true, false}), RecordsController::After::Stay);
 
-        QVERIFY(!ui.messages.isEmpty());
-        QCOMPARE(ui.messages.last().title, QStringLiteral("ERROR!"));
-        QVERIFY2(ui.messages.last().text.contains(QStringLiteral("(%1)").arg(reason)) || ui.messages.last().text == reason,
-                 qPrintable(ui.messages.last().text));
+        QVERIFY(!prompts.messages().isEmpty());
+        QCOMPARE(prompts.messages().last().title, QStringLiteral("ERROR!"));
+        QVERIFY2(prompts.messages().last().text.contains(QStringLiteral("(%1)").arg(reason))
+                     || prompts.messages().last().text == reason,
+                 qPrintable(prompts.messages().last().text));
         QCOMPARE(ui.resultTexts, QStringList());
         QVERIFY(!ui.busy);
         if (readOnly)

@@ -146,12 +146,12 @@ void TestDriveWindow::emptyDriveIsNotFound()
     m_window = open();
     driveList()->setCurrentRow(1);
     QSignalSpy chosen(m_window.get(), &DriveWindow::listsChosen);
-    m_prompts.answers = {true, false}; // OK tries again, Cancel gives up
+    m_prompts.answers = {Prompts::Answer::Ok, Prompts::Answer::Cancel}; // OK tries again, Cancel gives up
 
     QTest::mouseClick(editButton(), Qt::LeftButton);
 
     QCOMPARE(m_prompts.shownTexts(), QStringList(2, QStringLiteral("Drive not found. Please re-insert media and try again.")));
-    QCOMPARE(m_prompts.shown.first().icon, EditorPrompts::Icon::Question);
+    QCOMPARE(m_prompts.shown.first().icon, Prompts::Icon::Question);
     QCOMPARE(chosen.size(), 0);
     QCOMPARE(QDir(m_stick).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }

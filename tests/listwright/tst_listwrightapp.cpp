@@ -79,7 +79,7 @@ void TestListwrightApp::missingHelpPageIsReported()
                       {[](const QString &) { return true; }, [](const QUrl &) { return true; }});
     app.showHelp();
     QCOMPARE(prompts.shownTexts(), QStringList{"Could not display Help: Error: File not found.  Couldn't Execute!"});
-    QCOMPARE(prompts.shown.first().icon, EditorPrompts::Icon::Warning);
+    QCOMPARE(prompts.shown.first().icon, Prompts::Icon::Warning);
 }
 
 void TestListwrightApp::helpPageIsShown_data()

@@ -131,12 +131,12 @@ void TestMasterListWindow::clearingListTwoClosesTheGap()
     m_window = open();
     selectGroup(101);
     find<QComboBox>("cboList")->setCurrentIndex(1);
-    m_prompts.answers = {true};
+    m_prompts.answers = {Prompts::Answer::Yes};
 
     click("cmdDelete");
 
     QCOMPARE(m_prompts.lastText(), QStringLiteral("Clear the selected list. Are you sure?"));
-    QCOMPARE(m_prompts.shown.last().icon, EditorPrompts::Icon::Question);
+    QCOMPARE(m_prompts.shown.last().icon, Prompts::Icon::Question);
     QCOMPARE(entries(find<QComboBox>("cboList")), (QStringList{"1. one ...", "2. three ..."}));
     QCOMPARE(find<QComboBox>("cboList")->currentIndex(), 1);
     const QByteArray bytes = read(m_words + QStringLiteral("words101.dat"));
@@ -175,7 +175,7 @@ void TestMasterListWindow::savingAtAnotherPositionMovesLists()
 
 void TestMasterListWindow::newListInEmptyGroup()
 {
-    m_prompts.answers = {true};
+    m_prompts.answers = {Prompts::Answer::Yes};
     m_prompts.texts = {QStringLiteral("Week 1")};
     m_window = open();
     click("cmdAddGroup");
@@ -210,14 +210,14 @@ void TestMasterListWindow::newGroupGetsFirstFreeNumber()
     QFETCH(QString, created);
     write(m_words + existing, file("Existing", {}));
     m_window = open(construction);
-    m_prompts.answers = {true};
+    m_prompts.answers = {Prompts::Answer::Yes};
     m_prompts.texts = {QStringLiteral("Added")};
 
     click("cmdAddGroup");
 
     QCOMPARE(m_prompts.shownTexts(), (QStringList{"Add a new Group of Lists - Are you sure?",
                                                   "Please enter the new name for this Group."}));
-    QCOMPARE(m_prompts.shown.first().icon, EditorPrompts::Icon::Question);
+    QCOMPARE(m_prompts.shown.first().icon, Prompts::Icon::Question);
     QCOMPARE(m_prompts.shown.last().defaultText, QString());
     QCOMPARE(read(m_words + created), record("Added"));
     QCOMPARE(find<QComboBox>("cboGroup")->currentText(), QStringLiteral("Added"));
@@ -227,7 +227,7 @@ void TestMasterListWindow::cancellingNameOfNewGroupRemovesEntry()
 {
     m_window = open();
     const QStringList before = entries(find<QComboBox>("cboGroup"));
-    m_prompts.answers = {true};
+    m_prompts.answers = {Prompts::Answer::Yes};
 
     click("cmdAddGroup");
 
@@ -274,8 +274,8 @@ void TestMasterListWindow::groupOneIsProtected()
     } else {
         QCOMPARE(m_prompts.shownTexts().first(), refusal);
         // Refusals carry the warning icon; viewing group 1's lists is only a notice.
-        QCOMPARE(m_prompts.shown.first().icon, button == QLatin1String("cmdEdit") ? EditorPrompts::Icon::Information
-                                                                                  : EditorPrompts::Icon::Warning);
+        QCOMPARE(m_prompts.shown.first().icon,
+                 button == QLatin1String("cmdEdit") ? Prompts::Icon::Information : Prompts::Icon::Warning);
         if (button == QLatin1String("cmdEdit")) {
             QVERIFY(!find<QPushButton>("cmdEditSave")->isEnabled());
             QVERIFY(find<QPlainTextEdit>("txtEdit")->isReadOnly());
@@ -345,7 +345,7 @@ void TestMasterListWindow::titleTooLongQuestion()
     find<QPlainTextEdit>("txtEdit")->setPlainText(items.join(QLatin1Char('\n')));
     QCOMPARE(m_window->panel()->itemText().size(), 1018);
     const QByteArray before = read(m_words + QStringLiteral("words101.dat"));
-    m_prompts.answers = {answer};
+    m_prompts.answers = {answer ? Prompts::Answer::Yes : Prompts::Answer::No};
 
     click("cmdEditSave");
 
@@ -386,7 +386,7 @@ void TestMasterListWindow::cancelAsksOnlyAfterItemChanges()
 
     click("cmdEdit");
     QTest::keyClicks(find<QPlainTextEdit>("txtEdit"), QStringLiteral("x"));
-    m_prompts.answers = {false, true};
+    m_prompts.answers = {Prompts::Answer::No, Prompts::Answer::Yes};
     click("cmdEditCancel");
     QCOMPARE(m_prompts.lastText(), QStringLiteral("Cancel without saving work - are you sure?"));
     QVERIFY(m_window->isEditing());
@@ -442,7 +442,7 @@ void TestMasterListWindow::failedDriveCopyEndsEditing()
                  "The lists on this computer were changed, but their copy on the distribution drive could not be "
                  "written: ")),
              qPrintable(m_prompts.lastText()));
-    QCOMPARE(m_prompts.shown.last().icon, EditorPrompts::Icon::Warning);
+    QCOMPARE(m_prompts.shown.last().icon, Prompts::Icon::Warning);
     QVERIFY(!m_window->isEditing());
     QCOMPARE(recordText(read(m_words + QStringLiteral("words101.dat")), 2), QByteArray("changed"));
 }
@@ -453,11 +453,11 @@ void TestMasterListWindow::deleteGroupRemovesBothCopies()
     write(drive.filePath(QStringLiteral("words101.dat")), file("Spelling", {}));
     m_window = open(false, drive.path());
     selectGroup(101);
-    m_prompts.answers = {true};
+    m_prompts.answers = {Prompts::Answer::Yes};
 
     click("cmdDelGroup");
 
-    QCOMPARE(m_prompts.shown.first().icon, EditorPrompts::Icon::Question);
+    QCOMPARE(m_prompts.shown.first().icon, Prompts::Icon::Question);
     QCOMPARE(entries(find<QComboBox>("cboGroup")), QStringList{"Preprogrammed"});
     QCOMPARE(m_window->selectedGroup(), 1);
     QVERIFY(!QFileInfo::exists(m_words + QStringLiteral("words101.dat")));
@@ -499,12 +499,12 @@ void TestMasterListWindow::newNeedsAGroup()
     QCOMPARE(QDir(m_words).entryList(QDir::Files), QStringList());
     QVERIFY(!m_window->isEditing());
 
-    m_prompts.answers = {true};
+    m_prompts.answers = {Prompts::Answer::Yes};
     m_prompts.texts = {QStringLiteral("Week 1")};
     click("cmdAddGroup");
     QVERIFY(find<QPushButton>("cmdNewList")->isEnabled());
 
-    m_prompts.answers = {true};
+    m_prompts.answers = {Prompts::Answer::Yes};
     click("cmdDelGroup");
     QCOMPARE(find<QComboBox>("cboGroup")->count(), 0);
     QVERIFY(!find<QPushButton>("cmdNewList")->isEnabled());

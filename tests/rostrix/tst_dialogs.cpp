@@ -1,21 +1,14 @@
-// The student information dialog's checks and keys, the message boxes' default button and
-// the result dialog.
-#include "rostrixfakes.h"
+// The student information dialog's checks and keys and the result dialog.
 #include "rostrix/dialogs.h"
 #include "rostrix/studententry.h"
-#include "rostrix/widgetui.h"
+#include "rostrixfakes.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 using namespace drill;
-
-Q_DECLARE_METATYPE(Ui::Answer)
-Q_DECLARE_METATYPE(std::optional<Ui::Answer>)
 
 class TestDialogs : public QObject
 {
@@ -92,8 +85,8 @@ private slots:
     // Enter moves from the name to the password; a refused entry keeps the dialog open.
     void inputNameKeys()
     {
-        ScriptedUi ui;
-        FrmInputName dialog(ui);
+        ScriptedPrompts prompts;
+        FrmInputName dialog(prompts);
         dialog.prepare(true, true);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -106,9 +99,9 @@ private slots:
         QTest::keyClicks(password, QStringLiteral("a1"));
         QTest::keyClick(password, Qt::Key_Return);
         QVERIFY(dialog.isVisible());
-        QCOMPARE(ui.messages.size(), 1);
-        QCOMPARE(ui.messages[0].title, QStringLiteral("Error"));
-        QCOMPARE(ui.messages[0].text, QStringLiteral("Only letters are allowed in password!"));
+        QCOMPARE(prompts.messages().size(), 1);
+        QCOMPARE(prompts.messages()[0].title, QStringLiteral("Error"));
+        QCOMPARE(prompts.messages()[0].text, QStringLiteral("Only letters are allowed in password!"));
         password->setText(QStringLiteral("ann"));
         QTest::keyClick(password, Qt::Key_Return);
         QVERIFY(!dialog.isVisible());
@@ -119,8 +112,8 @@ private slots:
 
     void inputNameNameOnlyEnterIsOk()
     {
-        ScriptedUi ui;
-        FrmInputName dialog(ui);
+        ScriptedPrompts prompts;
+        FrmInputName dialog(prompts);
         dialog.prepare(true, false);
         dialog.show();
         QVERIFY(!dialog.findChild<QLineEdit *>(QStringLiteral("Text2"))->isVisible());
@@ -133,39 +126,13 @@ private slots:
 
     void inputNameCancel()
     {
-        ScriptedUi ui;
-        FrmInputName dialog(ui);
+        ScriptedPrompts prompts;
+        FrmInputName dialog(prompts);
         dialog.prepare(true, true);
         dialog.show();
         dialog.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("Ann"));
         QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdCancel")), Qt::LeftButton);
         QVERIFY(dialog.result().cancelled);
-    }
-
-    // Enter in a message box presses its default button: the one the message names, else
-    // the first.
-    void messageBoxEnter_data()
-    {
-        QTest::addColumn<std::optional<Ui::Answer>>("defaultAnswer");
-        QTest::addColumn<Ui::Answer>("answer");
-        QTest::addRow("default No") << std::optional<Ui::Answer>(Ui::Answer::No) << Ui::Answer::No;
-        QTest::addRow("no default") << std::optional<Ui::Answer>() << Ui::Answer::Yes;
-    }
-    void messageBoxEnter()
-    {
-        QFETCH(std::optional<Ui::Answer>, defaultAnswer);
-        BoxMessenger messenger;
-        QTimer::singleShot(0, this, [] {
-            if (QWidget *box = QApplication::activeModalWidget())
-                QTest::keyClick(box, Qt::Key_Return);
-        });
-        QTimer::singleShot(2000, this, [] {
-            if (QWidget *box = QApplication::activeModalWidget())
-                box->close(); // keeps a failing run from hanging
-        });
-        const Ui::Answer answer = messenger.message(
-            {QStringLiteral(" "), QStringLiteral("Erase?"), Ui::Buttons::YesNo, Ui::Icon::Question, defaultAnswer});
-        QTEST(answer, "answer");
     }
 
     void resultDialog_data()

@@ -14,7 +14,7 @@
 
 using namespace drill;
 
-Q_DECLARE_METATYPE(Ui::Answer)
+Q_DECLARE_METATYPE(Prompts::Answer)
 Q_DECLARE_METATYPE(StoreType)
 
 class TestMaintenance : public QObject
@@ -37,10 +37,10 @@ private:
         s.settings = IniFile(m_dir.filePath(QStringLiteral("TANDORIX.INI")), QStringLiteral("Quorvane Software"));
         return s;
     }
-    RecordsController controller(RecordsState &state, ScriptedUi &ui) const
+    RecordsController controller(RecordsState &state, ScriptedUi &ui, ScriptedPrompts &prompts) const
     {
         const QDateTime now = m_now;
-        return RecordsController(state, ui, m_drives, [now] { return now; });
+        return RecordsController(state, ui, prompts, m_drives, [now] { return now; });
     }
     FakeDrives m_drives;
 
@@ -65,16 +65,18 @@ private slots:
                                  {QStringLiteral("REPORT.ABC"), QByteArray("Old Name          ")}});
         RecordsState state = folderStorage();
         ScriptedUi ui;
+        ScriptedPrompts prompts;
         ui.students << ScriptedUi::entry(QStringLiteral("Alexandra Whitmore"
                                                         "XY"),
                                          QStringLiteral("ANN"));
-        ui.answers << Ui::Answer::Yes << Ui::Answer::Ok;
-        controller(state, ui).changeName();
+        prompts.answers << Prompts::Answer::Yes << Prompts::Answer::Ok;
+        controller(state, ui, prompts).changeName();
 
         QCOMPARE(ui.studentRows, (QList<QPair<bool, bool>>{{true, true}}));
-        QCOMPARE(ui.messageTexts(),
-                 (QStringList{QStringLiteral("Change student name from Old Name to Alexandra WhitmoreXY. Are you sure?"),
-                              QStringLiteral("Name change successful.")}));
+        QCOMPARE(
+            prompts.messageTexts(),
+            (QStringList{QStringLiteral("Change student name from Old Name to Alexandra WhitmoreXY. Are you sure?"),
+                         QStringLiteral("Name change successful.")}));
         QCOMPARE(readFile(m_ann + QStringLiteral("/REPORT")),
                  QByteArray("06-06-26Alexandra Whitmo# 06-06-26              "));
         QCOMPARE(readFile(m_ann + QStringLiteral("/REPORT.000")), QByteArray("Alexandra Whitmo  "));
@@ -93,9 +95,10 @@ private slots:
         QMap<QString, QByteArray> before = snapshot(m_ann);
         RecordsState state = folderStorage();
         ScriptedUi ui;
+        ScriptedPrompts prompts;
         ui.students << ScriptedUi::entry(QStringLiteral("Anna"), QStringLiteral("ann"));
-        ui.answers << Ui::Answer::Yes << Ui::Answer::Ok;
-        controller(state, ui).changeName();
+        prompts.answers << Prompts::Answer::Yes << Prompts::Answer::Ok;
+        controller(state, ui, prompts).changeName();
         QMap<QString, QByteArray> after = snapshot(m_ann);
         QCOMPARE(after.take(QStringLiteral("REPORT")).mid(8, 16), QByteArray("Anna            "));
         QVERIFY(after.take(QStringLiteral("log.txt")).startsWith("Name changed from Ann to Anna on "));
@@ -109,9 +112,10 @@ private slots:
         const QMap<QString, QByteArray> before = snapshot(m_ann);
         RecordsState state = folderStorage();
         ScriptedUi ui;
+        ScriptedPrompts prompts;
         ui.students << ScriptedUi::entry(QStringLiteral("Anna"), QStringLiteral("ANN"));
-        ui.answers << Ui::Answer::No;
-        controller(state, ui).changeName();
+        prompts.answers << Prompts::Answer::No;
+        controller(state, ui, prompts).changeName();
         QCOMPARE(snapshot(m_ann), before);
     }
 
@@ -122,12 +126,13 @@ private slots:
         StudentFixture::student(m_ann, "Ann");
         RecordsState state = folderStorage();
         ScriptedUi ui;
+        ScriptedPrompts prompts;
         ui.students << ScriptedUi::entry(QStringLiteral("Anna"), QStringLiteral("ANX"))
                     << ScriptedUi::entry(QStringLiteral("Anna"), QStringLiteral("ANN"));
-        ui.answers << Ui::Answer::Yes << Ui::Answer::Yes << Ui::Answer::Ok;
-        controller(state, ui).changeName();
-        QCOMPARE(ui.messages[0].text, QStringLiteral("Could not find Student Folder. Try again?"));
-        QCOMPARE(ui.messages[0].title, QStringLiteral("Attention"));
+        prompts.answers << Prompts::Answer::Yes << Prompts::Answer::Yes << Prompts::Answer::Ok;
+        controller(state, ui, prompts).changeName();
+        QCOMPARE(prompts.messages()[0].text, QStringLiteral("Could not find Student Folder. Try again?"));
+        QCOMPARE(prompts.messages()[0].title, QStringLiteral("Attention"));
         QCOMPARE(readFile(m_ann + QStringLiteral("/REPORT")).mid(8, 16), QByteArray("Anna            "));
     }
 
@@ -137,11 +142,12 @@ private slots:
         RecordsState state = folderStorage();
         state.storeType = StoreType::Floppy;
         ScriptedUi ui;
+        ScriptedPrompts prompts;
         ui.students << ScriptedUi::entry(QStringLiteral("Kiddo"));
-        ui.answers << Ui::Answer::Ok << Ui::Answer::Yes << Ui::Answer::Ok;
-        controller(state, ui).changeName();
-        QCOMPARE(ui.messages[0].title, QStringLiteral("Insert Disk"));
-        QCOMPARE(ui.messages[0].text, QStringLiteral("Insert Student Disk and press Enter."));
+        prompts.answers << Prompts::Answer::Ok << Prompts::Answer::Yes << Prompts::Answer::Ok;
+        controller(state, ui, prompts).changeName();
+        QCOMPARE(prompts.messages()[0].title, QStringLiteral("Insert Disk"));
+        QCOMPARE(prompts.messages()[0].text, QStringLiteral("Insert Student Disk and press Enter."));
         QCOMPARE(ui.studentRows, (QList<QPair<bool, bool>>{{true, false}}));
         QCOMPARE(readFile(m_store + QStringLiteral("REPORT")).mid(8, 16), QByteArray("Kiddo           "));
     }
@@ -154,15 +160,16 @@ private slots:
         QDir().mkpath(m_ann + QStringLiteral("/log.txt"));
         RecordsState state = folderStorage();
         ScriptedUi ui;
+        ScriptedPrompts prompts;
         ui.students << ScriptedUi::entry(QStringLiteral("Anna"), QStringLiteral("ANN"));
-        ui.answers << Ui::Answer::Yes;
-        controller(state, ui).changeName();
-        QCOMPARE(ui.messages.size(), 2);
-        QCOMPARE(ui.messages[1].title, QStringLiteral("ERROR!"));
-        QVERIFY2(ui.messages[1].text.endsWith(
+        prompts.answers << Prompts::Answer::Yes;
+        controller(state, ui, prompts).changeName();
+        QCOMPARE(prompts.messages().size(), 2);
+        QCOMPARE(prompts.messages()[1].title, QStringLiteral("ERROR!"));
+        QVERIFY2(prompts.messages()[1].text.endsWith(
                      QStringLiteral("\n\nThese files already carry the new name: REPORT, REPORT.000.")),
-                 qPrintable(ui.messages[1].text));
-        QVERIFY(!ui.messageTexts().contains(QStringLiteral("Name change successful.")));
+                 qPrintable(prompts.messages()[1].text));
+        QVERIFY(!prompts.messageTexts().contains(QStringLiteral("Name change successful.")));
     }
 
     // After a rename stopped half-way, the files that carry the new name are the ones
@@ -184,14 +191,15 @@ private slots:
         StudentFixture::student(m_ann, "Ann Lee", {{QStringLiteral("LOCKINFO.TXT"), QByteArray("OLD\r\n")}});
         RecordsState state = folderStorage();
         ScriptedUi ui;
+        ScriptedPrompts prompts;
         ui.students << ScriptedUi::entry(QString(), QStringLiteral("ANN")) << Ui::StudentEntry{};
-        ui.answers << Ui::Answer::Yes;
-        controller(state, ui).lockStudent({false, true});
+        prompts.answers << Prompts::Answer::Yes;
+        controller(state, ui, prompts).lockStudent({false, true});
         QCOMPARE(ui.studentRows, (QList<QPair<bool, bool>>{{false, true}, {false, true}}));
-        QCOMPARE(ui.messageTexts(),
+        QCOMPARE(prompts.messageTexts(),
                  QStringList{QStringLiteral("Student options unlocked, report locked for Ann Lee.  Would you like to "
                                             "change another Folder?")});
-        QCOMPARE(ui.messages[0].title, QStringLiteral(" "));
+        QCOMPARE(prompts.messages()[0].title, QStringLiteral(" "));
         QVERIFY(!QFileInfo::exists(m_ann + QStringLiteral("/LOCKINFO.TXT")));
         QCOMPARE(readFile(m_ann + QStringLiteral("/LOCKREP.TXT")), QByteArray("LANTERNS\r\n"));
     }
@@ -216,30 +224,33 @@ private slots:
         RecordsState state = folderStorage();
         state.settingsPasswords = settingsPasswordsFrom(stored);
         ScriptedUi ui;
-        ui.settingsPasswords << typed;
+        ScriptedPrompts prompts;
+        prompts.texts << typed;
         if (!opens)
-            ui.answers << Ui::Answer::Ok;
-        RecordsController c = controller(state, ui);
+            prompts.answers << Prompts::Answer::Ok;
+        RecordsController c = controller(state, ui, prompts);
         c.setLocation();
         QCOMPARE(ui.storageForms, opens ? 1 : 0);
-        QCOMPARE(ui.messageTexts(), opens ? QStringList() : QStringList{QStringLiteral("Incorrect security password.")});
+        QCOMPARE(prompts.messageTexts(),
+                 opens ? QStringList() : QStringList{QStringLiteral("Incorrect security password.")});
         if (!opens)
             return;
         c.toggleAllowErase();
         QVERIFY(state.allowErase);
         c.toggleAllowErase();
         QVERIFY(!state.allowErase);
-        QCOMPARE(ui.settingsPrompts, 1);
+        QCOMPARE(prompts.textPrompts().size(), 1);
     }
 
     void settingsPasswordCancelled()
     {
         RecordsState state = folderStorage();
         ScriptedUi ui;
-        ui.settingsPasswords << std::nullopt;
-        controller(state, ui).toggleAllowErase();
+        ScriptedPrompts prompts;
+        prompts.texts << std::nullopt;
+        controller(state, ui, prompts).toggleAllowErase();
         QVERIFY(!state.allowErase);
-        QVERIFY(ui.messages.isEmpty());
+        QVERIFY(prompts.messages().isEmpty());
     }
 
     // "Speak Lists Without Recordings" waits for the settings password, writes its switch
@@ -249,9 +260,10 @@ private slots:
     {
         RecordsState state = folderStorage();
         ScriptedUi ui;
-        ui.settingsPasswords << QStringLiteral("WRONG") << QStringLiteral("TRACE");
-        ui.answers << Ui::Answer::Ok;
-        RecordsController c = controller(state, ui);
+        ScriptedPrompts prompts;
+        prompts.texts << QStringLiteral("WRONG") << QStringLiteral("TRACE");
+        prompts.answers << Prompts::Answer::Ok;
+        RecordsController c = controller(state, ui, prompts);
         Form1 window(state);
         window.setController(&c);
         window.refresh();
@@ -260,7 +272,7 @@ private slots:
         QVERIFY(!item->isChecked());
 
         item->trigger();
-        QCOMPARE(ui.messageTexts(), QStringList{QStringLiteral("Incorrect security password.")});
+        QCOMPARE(prompts.messageTexts(), QStringList{QStringLiteral("Incorrect security password.")});
         QVERIFY(!item->isChecked());
         QVERIFY(!QFileInfo::exists(state.settings.fileName()));
 
@@ -270,7 +282,7 @@ private slots:
         item->trigger();
         QVERIFY(!item->isChecked());
         QCOMPARE(state.settings.read(QStringLiteral("SpeakWithoutRecordings")), QStringLiteral("No"));
-        QCOMPARE(ui.settingsPrompts, 2);
+        QCOMPARE(prompts.textPrompts().size(), 2);
 
         // A settings file below a plain file cannot be written.
         QFile plain(m_dir.filePath(QStringLiteral("plain")));
@@ -280,37 +292,38 @@ private slots:
         item->trigger();
         QVERIFY(!item->isChecked());
         QVERIFY(!state.speakWithoutRecordings);
-        QCOMPARE(ui.messages.last().title, QStringLiteral("ERROR!"));
-        QCOMPARE(ui.messages.last().text, RecordsTexts::settingsNotWritten(state.settings.fileName()));
+        QCOMPARE(prompts.messages().last().title, QStringLiteral("ERROR!"));
+        QCOMPARE(prompts.messages().last().text, RecordsTexts::settingsNotWritten(state.settings.fileName()));
     }
 
     void optionsPassword_data()
     {
-        QTest::addColumn<Ui::Answer>("change");
+        QTest::addColumn<Prompts::Answer>("change");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
-        QTest::addRow("changed") << Ui::Answer::Yes << QStringLiteral(" owl ") << QStringLiteral("OWL");
-        QTest::addRow("empty") << Ui::Answer::Yes << QString() << QString();
-        QTest::addRow("kept") << Ui::Answer::No << QStringLiteral("owl") << QStringLiteral("LANTERNS");
+        QTest::addRow("changed") << Prompts::Answer::Yes << QStringLiteral(" owl ") << QStringLiteral("OWL");
+        QTest::addRow("empty") << Prompts::Answer::Yes << QString() << QString();
+        QTest::addRow("kept") << Prompts::Answer::No << QStringLiteral("owl") << QStringLiteral("LANTERNS");
     }
     void optionsPassword()
     {
-        QFETCH(Ui::Answer, change);
+        QFETCH(Prompts::Answer, change);
         QFETCH(QString, typed);
         QFETCH(QString, stored);
         RecordsState state = folderStorage();
         state.settingsUnlocked = true;
         ScriptedUi ui;
-        ui.answers << change;
-        ui.texts << typed;
-        controller(state, ui).changeOptionsPassword();
-        QCOMPARE(ui.messages[0].text,
+        ScriptedPrompts prompts;
+        prompts.answers << change;
+        prompts.texts << typed;
+        controller(state, ui, prompts).changeOptionsPassword();
+        QCOMPARE(prompts.messages()[0].text,
                  QStringLiteral("The current Options Password is LANTERNS. Do you wish to change it?"));
-        QCOMPARE(ui.messages[0].title, QStringLiteral("Options Password"));
+        QCOMPARE(prompts.messages()[0].title, QStringLiteral("Options Password"));
         QCOMPARE(state.optionsPassword, stored);
         const QString inFile = state.settings.read(QStringLiteral("OptionLockingPassword"));
-        QCOMPARE(inFile, change == Ui::Answer::Yes ? stored : QString());
-        QCOMPARE(QFileInfo::exists(state.settings.fileName()), change == Ui::Answer::Yes);
+        QCOMPARE(inFile, change == Prompts::Answer::Yes ? stored : QString());
+        QCOMPARE(QFileInfo::exists(state.settings.fileName()), change == Prompts::Answer::Yes);
     }
 
     void introText_data()
@@ -342,9 +355,10 @@ private slots:
     {
         RecordsState state = folderStorage();
         ScriptedUi ui;
+        ScriptedPrompts prompts;
         ui.students << ScriptedUi::entry(QStringLiteral("Ann"), QStringLiteral("ANN"));
         ui.results << Ui::ResultChoice::Exit;
-        RecordsController c = controller(state, ui);
+        RecordsController c = controller(state, ui, prompts);
         Form1 window(state);
         window.setController(&c);
         window.show();
@@ -360,8 +374,9 @@ private slots:
         RecordsState state = folderStorage();
         state.build = QStringLiteral("7.1");
         ScriptedUi ui;
-        ui.settingsPasswords << QStringLiteral("BIRCH");
-        RecordsController c = controller(state, ui);
+        ScriptedPrompts prompts;
+        prompts.texts << QStringLiteral("BIRCH");
+        RecordsController c = controller(state, ui, prompts);
         Form1 window(state);
         window.setController(&c);
         window.refresh();

@@ -10,7 +10,7 @@
 
 using namespace drill;
 
-Q_DECLARE_METATYPE(Ui::Answer)
+Q_DECLARE_METATYPE(Prompts::Answer)
 
 class TestMaking : public QObject
 {
@@ -35,10 +35,11 @@ private:
         s.storeType = StoreType::Floppy;
         return s;
     }
-    RecordsController controller(RecordsState &state, ScriptedUi &ui, const FakeDrives &drives) const
+    RecordsController controller(RecordsState &state, ScriptedUi &ui, ScriptedPrompts &prompts,
+                                 const FakeDrives &drives) const
     {
         const QDateTime now = m_now;
-        return RecordsController(state, ui, drives, [now] { return now; });
+        return RecordsController(state, ui, prompts, drives, [now] { return now; });
     }
 
 private slots:
@@ -56,9 +57,10 @@ private slots:
     {
         RecordsState state = folderStorage();
         ScriptedUi ui;
+        ScriptedPrompts prompts;
         ui.students << ScriptedUi::entry(QStringLiteral("Ann Lee"), QStringLiteral("ANN"));
         FakeDrives drives;
-        QCOMPARE(controller(state, ui, drives).makeStudent({}), RecordsController::After::Stay);
+        QCOMPARE(controller(state, ui, prompts, drives).makeStudent({}), RecordsController::After::Stay);
 
         QCOMPARE(ui.studentRows, (QList<QPair<bool, bool>>{{true, true}}));
         QCOMPARE(QDir(m_store).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("ANN")});
@@ -68,7 +70,7 @@ private slots:
         };
         QCOMPARE(snapshot(m_store + QStringLiteral("ANN")), expected);
         QCOMPARE(ui.resultTexts, QStringList{QStringLiteral("Student Folder created for Ann Lee")});
-        QVERIFY(ui.messages.isEmpty());
+        QVERIFY(prompts.messages().isEmpty());
         QVERIFY(!ui.busy);
     }
 
@@ -79,10 +81,11 @@ private slots:
         RecordsState state = folderStorage();
         state.allowErase = true;
         ScriptedUi ui;
+        ScriptedPrompts prompts;
         ui.students << ScriptedUi::entry(QStringLiteral("New Ann"), QStringLiteral("ANN"));
-        ui.answers << Ui::Answer::Yes;
+        prompts.answers << Prompts::Answer::Yes;
         FakeDrives drives;
-        controller(state, ui, drives).makeStudent({});
+        controller(state, ui, prompts, drives).makeStudent({});
         QCOMPARE(QDir(m_store).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("ann")});
         QCOMPARE(readFile(m_store + QStringLiteral("ann/REPORT")).mid(8, 16), QByteArray("New Ann         "));
     }
@@ -90,21 +93,22 @@ private slots:
     void makeAgain_data()
     {
         QTest::addColumn<bool>("allowErase");
-        QTest::addColumn<Ui::Answer>("answer");
+        QTest::addColumn<Prompts::Answer>("answer");
         QTest::addColumn<bool>("changed");
         QTest::addColumn<QStringList>("messages");
         const QString question =
             QStringLiteral("You are about to erase the Student Folder for Old Ann. Do you wish to continue?");
         const QString refusal = QStringLiteral("You are not allowed to erase a student folder unless you first choose "
                                                "Allow Erase from the Settings menu.");
-        QTest::addRow("allow erase off, Yes") << false << Ui::Answer::Yes << false << QStringList{question, refusal};
-        QTest::addRow("No") << true << Ui::Answer::No << false << QStringList{question};
-        QTest::addRow("allow erase on, Yes") << true << Ui::Answer::Yes << true << QStringList{question};
+        QTest::addRow("allow erase off, Yes")
+            << false << Prompts::Answer::Yes << false << QStringList{question, refusal};
+        QTest::addRow("No") << true << Prompts::Answer::No << false << QStringList{question};
+        QTest::addRow("allow erase on, Yes") << true << Prompts::Answer::Yes << true << QStringList{question};
     }
     void makeAgain()
     {
         QFETCH(bool, allowErase);
-        QFETCH(Ui::Answer, answer);
+        QFETCH(Prompts::Answer, answer);
         QFETCH(bool, changed);
         const QString folder = m_store + QStringLiteral("ANN");
         StudentFixture::student(folder, "Old Ann",
@@ -116,15 +120,16 @@ private slots:
         RecordsState state = folderStorage();
         state.allowErase = allowErase;
         ScriptedUi ui;
+        ScriptedPrompts prompts;
         ui.students << ScriptedUi::entry(QStringLiteral("New Ann"), QStringLiteral("ann"));
-        ui.answers << answer;
+        prompts.answers << answer;
         FakeDrives drives;
-        controller(state, ui, drives).makeStudent({});
+        controller(state, ui, prompts, drives).makeStudent({});
 
-        QTEST(ui.messageTexts(), "messages");
-        QCOMPARE(ui.messages.first().title, QStringLiteral(" "));
+        QTEST(prompts.messageTexts(), "messages");
+        QCOMPARE(prompts.messages().first().title, QStringLiteral(" "));
         // Enter right after the student dialog must not erase: No is the default.
-        QCOMPARE(ui.messages.first().defaultAnswer, std::optional<Ui::Answer>(Ui::Answer::No));
+        QCOMPARE(prompts.messages().first().defaultAnswer, std::optional<Prompts::Answer>(Prompts::Answer::No));
         QVERIFY(!ui.busy);
         if (!changed) {
             QCOMPARE(snapshot(folder), before);
@@ -156,15 +161,17 @@ private slots:
                                  {QStringLiteral("CALCDIR/A.PRG"), QByteArray("x")}});
         RecordsState state = diskStorage();
         ScriptedUi ui;
+        ScriptedPrompts prompts;
         ui.students << ScriptedUi::entry(QStringLiteral("New Kid"));
-        ui.answers << Ui::Answer::Yes;
+        prompts.answers << Prompts::Answer::Yes;
         FakeDrives drives;
         drives.free.insert(disk, 500'000'000);
-        controller(state, ui, drives).makeStudent({false, true});
+        controller(state, ui, prompts, drives).makeStudent({false, true});
 
         QCOMPARE(ui.studentRows, (QList<QPair<bool, bool>>{{true, false}}));
-        QCOMPARE(ui.messageTexts(),
-                 QStringList{QStringLiteral("You are about to erase the Student Disk for Old Kid. Do you wish to continue?")});
+        QCOMPARE(prompts.messageTexts(),
+                 QStringList{
+                     QStringLiteral("You are about to erase the Student Disk for Old Kid. Do you wish to continue?")});
         const QMap<QString, QByteArray> expected{
             {QStringLiteral("CALCDIR/"), QByteArray()},
             {QStringLiteral("LOCKREP.TXT"), QByteArray("LANTERNS\r\n")},
@@ -180,12 +187,14 @@ private slots:
     {
         RecordsState state = diskStorage();
         ScriptedUi ui;
+        ScriptedPrompts prompts;
         ui.students << ScriptedUi::entry(QStringLiteral("New Kid"));
         FakeDrives drives; // no disk anywhere
-        controller(state, ui, drives).makeStudent({});
-        QCOMPARE(ui.messages.size(), 1);
-        QCOMPARE(ui.messages[0].title, QStringLiteral("Error"));
-        QCOMPARE(ui.messages[0].text, QStringLiteral("Either no disk is in the drive, or the disk needs to be formatted."));
+        controller(state, ui, prompts, drives).makeStudent({});
+        QCOMPARE(prompts.messages().size(), 1);
+        QCOMPARE(prompts.messages()[0].title, QStringLiteral("Error"));
+        QCOMPARE(prompts.messages()[0].text,
+                 QStringLiteral("Either no disk is in the drive, or the disk needs to be formatted."));
         QVERIFY(snapshot(m_store).isEmpty());
         QVERIFY(!ui.busy);
     }
@@ -196,12 +205,13 @@ private slots:
         RecordsState state = folderStorage();
         state.storePath = m_dir.filePath(QStringLiteral("gone/"));
         ScriptedUi ui;
+        ScriptedPrompts prompts;
         ui.students << ScriptedUi::entry(QStringLiteral("Ann"), QStringLiteral("ANN"));
         FakeDrives drives;
-        controller(state, ui, drives).makeStudent({});
-        QCOMPARE(ui.messages.size(), 1);
-        QCOMPARE(ui.messages[0].title, QStringLiteral("ERROR!"));
-        QVERIFY(ui.messages[0].text.contains(m_dir.filePath(QStringLiteral("gone"))));
+        controller(state, ui, prompts, drives).makeStudent({});
+        QCOMPARE(prompts.messages().size(), 1);
+        QCOMPARE(prompts.messages()[0].title, QStringLiteral("ERROR!"));
+        QVERIFY(prompts.messages()[0].text.contains(m_dir.filePath(QStringLiteral("gone"))));
         QVERIFY(!QFileInfo::exists(state.storePath));
         QVERIFY(ui.resultTexts.isEmpty());
     }
@@ -212,14 +222,15 @@ private slots:
     {
         RecordsState state = folderStorage();
         ScriptedUi ui;
+        ScriptedPrompts prompts;
         ui.students << ScriptedUi::entry(QStringLiteral("Ann"), QStringLiteral("ANN"))
                     << ScriptedUi::entry(QStringLiteral("Bo"), QStringLiteral("BO"));
         ui.results << Ui::ResultChoice::MakeMore << Ui::ResultChoice::Exit;
         FakeDrives drives;
-        QCOMPARE(controller(state, ui, drives).makeStudent({true, true}), RecordsController::After::Quit);
+        QCOMPARE(controller(state, ui, prompts, drives).makeStudent({true, true}), RecordsController::After::Quit);
         QCOMPARE(ui.resultTexts, (QStringList{QStringLiteral("Student Folder created for Ann"),
                                               QStringLiteral("Student Folder created for Bo")}));
-        for (const QString folder : {QStringLiteral("ANN/"), QStringLiteral("BO/")}) {
+        for (const QString &folder : {QStringLiteral("ANN/"), QStringLiteral("BO/")}) {
             QCOMPARE(readFile(m_store + folder + QStringLiteral("LOCKINFO.TXT")), QByteArray("LANTERNS\r\n"));
             QCOMPARE(readFile(m_store + folder + QStringLiteral("LOCKREP.TXT")), QByteArray("LANTERNS\r\n"));
         }
@@ -229,11 +240,12 @@ private slots:
     {
         RecordsState state = folderStorage();
         ScriptedUi ui;
+        ScriptedPrompts prompts;
         ui.students << Ui::StudentEntry{};
         FakeDrives drives;
-        QCOMPARE(controller(state, ui, drives).makeStudent({}), RecordsController::After::Stay);
+        QCOMPARE(controller(state, ui, prompts, drives).makeStudent({}), RecordsController::After::Stay);
         QVERIFY(snapshot(m_store).isEmpty());
-        QVERIFY(ui.messages.isEmpty() && ui.resultTexts.isEmpty());
+        QVERIFY(prompts.messages().isEmpty() && ui.resultTexts.isEmpty());
     }
 };
 

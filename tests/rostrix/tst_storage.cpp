@@ -184,14 +184,14 @@ private slots:
         RecordsState state = stateWith();
         FakeDrives drives;
         FakePicker picker;
-        ScriptedUi ui;
-        FrmStorage form(state, drives, picker, ui);
+        ScriptedPrompts prompts;
+        FrmStorage form(state, drives, picker, prompts);
         form.show();
         QVERIFY(find<QRadioButton>(form, QStringLiteral("optStorage_1"))->isChecked());
         QTest::mouseClick(find<QRadioButton>(form, QStringLiteral("optStorage_0")), Qt::LeftButton);
         QTest::mouseClick(find<QPushButton>(form, QStringLiteral("cmdOK")), Qt::LeftButton);
         QCOMPARE(form.result(), int(QDialog::Accepted));
-        QVERIFY(ui.messages.isEmpty());
+        QVERIFY(prompts.messages().isEmpty());
 
         IniFile ini(iniPath(), QStringLiteral("Quorvane Software"));
         QCOMPARE(ini.read(QStringLiteral("StoreType")), QStringLiteral("LOCAL"));
@@ -209,8 +209,8 @@ private slots:
         FakeDrives drives;
         FakePicker picker;
         picker.folders << QString() << m_dir.path();
-        ScriptedUi ui;
-        FrmStorage form(state, drives, picker, ui);
+        ScriptedPrompts prompts;
+        FrmStorage form(state, drives, picker, prompts);
         form.show();
         auto *network = find<QRadioButton>(form, QStringLiteral("optStorage_3"));
         QTest::mouseClick(network, Qt::LeftButton); // cancelled: nothing chosen
@@ -235,8 +235,8 @@ private slots:
         state.storePath.clear();
         FakeDrives drives;
         FakePicker picker;
-        ScriptedUi ui;
-        FrmStorage form(state, drives, picker, ui);
+        ScriptedPrompts prompts;
+        FrmStorage form(state, drives, picker, prompts);
         form.show();
         QTest::mouseClick(find<QPushButton>(form, QStringLiteral("cmdOK")), Qt::LeftButton);
         QCOMPARE(picker.titles.size(), 1);
@@ -253,19 +253,20 @@ private slots:
         drives.drives = {drive(kUsbE)};
         drives.afterRefresh = {drive(kUsbE), drive(kUsbF)};
         FakePicker picker;
-        ScriptedUi ui;
-        FrmStorage form(state, drives, picker, ui);
+        ScriptedPrompts prompts;
+        FrmStorage form(state, drives, picker, prompts);
         form.show();
         auto *media = find<QComboBox>(form, QStringLiteral("cboMedia"));
         QCOMPARE(media->count(), 3);
         QCOMPARE(media->currentIndex(), -1);
         media->setCurrentIndex(2);
         emit media->activated(2);
-        QCOMPARE(ui.messageTexts(), QStringList{QStringLiteral("Please insert the removable media, then click OK.")});
+        QCOMPARE(prompts.messageTexts(),
+                 QStringList{QStringLiteral("Please insert the removable media, then click OK.")});
         QVERIFY(find<QRadioButton>(form, QStringLiteral("optStorage_2"))->isChecked());
         QCOMPARE(media->count(), 4);
         QTest::mouseClick(find<QPushButton>(form, QStringLiteral("cmdOK")), Qt::LeftButton);
-        QCOMPARE(ui.messages.last().text, QStringLiteral("Please select a removable media drive."));
+        QCOMPARE(prompts.messages().last().text, QStringLiteral("Please select a removable media drive."));
         QVERIFY(form.isVisible());
 
         media->setCurrentIndex(2);
@@ -295,8 +296,8 @@ private slots:
         RecordsState state = stateWith(commandLine);
         FakeDrives drives;
         FakePicker picker;
-        ScriptedUi ui;
-        FrmStorage form(state, drives, picker, ui);
+        ScriptedPrompts prompts;
+        FrmStorage form(state, drives, picker, prompts);
         form.show();
         QTEST(find<QPushButton>(form, QStringLiteral("cmdCancel"))->isVisible(), "cancelShown");
         QTEST(find<QFrame>(form, QStringLiteral("Frame1"))->isVisible(), "hintShown");
@@ -312,8 +313,8 @@ private slots:
         FakeDrives drives;
         FakePicker picker;
         picker.folders << m_dir.path();
-        ScriptedUi ui;
-        FrmStorage form(state, drives, picker, ui);
+        ScriptedPrompts prompts;
+        FrmStorage form(state, drives, picker, prompts);
         form.show();
         QTest::mouseClick(find<QRadioButton>(form, QStringLiteral("optStorage_3")), Qt::LeftButton);
         QCOMPARE(state.storePath, m_dir.path() + QLatin1Char('/'));

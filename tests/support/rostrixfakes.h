@@ -1,14 +1,17 @@
 #pragma once
-// Stand-ins for the teacher, the drives and the folder picker, so the records program's
-// flows run headless from a script.
+// Stand-ins for the teacher's answers in the records program's own windows, the drives and
+// the folder picker, so the records program's flows run headless from a script (its
+// messages and questions go to the shared ScriptedPrompts).
 #include "fakedrives.h"
 #include "rostrix/folderpicker.h"
 #include "rostrix/recordsui.h"
+#include "scriptedprompts.h"
 
 #include <QList>
-#include <QMap>
 #include <QQueue>
 #include <QStringList>
+
+#include <functional>
 
 using namespace drill;
 
@@ -24,22 +27,16 @@ public:
     }
 };
 
-// Answers every question from queues filled by the test and records what was shown. A
-// question with no scripted answer fails the test through `unexpected`.
+// Answers the records program's windows from queues filled by the test and records what
+// was shown. A student dialog with no scripted entry is noted in `unexpected`.
 class ScriptedUi : public RecordsUi
 {
 public:
-    QQueue<Ui::Answer> answers;
     QQueue<Ui::StudentEntry> students;
-    QQueue<std::optional<QString>> settingsPasswords;
-    QQueue<QString> texts;
     QQueue<Ui::ResultChoice> results;
 
-    QList<Ui::Message> messages;
     QList<QPair<bool, bool>> studentRows;
     QStringList resultTexts;
-    QStringList textPrompts;
-    int settingsPrompts = 0;
     int storageForms = 0;
     int refreshes = 0;
     bool busy = false;
@@ -51,17 +48,6 @@ public:
         return Ui::StudentEntry{false, name, password};
     }
 
-    Ui::Answer message(const Ui::Message &m) override
-    {
-        messages.append(m);
-        if (m.buttons == Ui::Buttons::Ok)
-            return Ui::Answer::Ok;
-        if (answers.isEmpty()) {
-            unexpected.append(m.text);
-            return m.buttons == Ui::Buttons::YesNo ? Ui::Answer::No : Ui::Answer::Cancel;
-        }
-        return answers.dequeue();
-    }
     Ui::StudentEntry askStudent(bool nameRow, bool passwordRow) override
     {
         studentRows.append({nameRow, passwordRow});
@@ -70,20 +56,6 @@ public:
             return Ui::StudentEntry{};
         }
         return students.dequeue();
-    }
-    std::optional<QString> askSettingsPassword() override
-    {
-        ++settingsPrompts;
-        if (settingsPasswords.isEmpty()) {
-            unexpected.append(QStringLiteral("settings password"));
-            return std::nullopt;
-        }
-        return settingsPasswords.dequeue();
-    }
-    QString askText(const QString &prompt) override
-    {
-        textPrompts.append(prompt);
-        return texts.isEmpty() ? QString() : texts.dequeue();
     }
     Ui::ResultChoice showResult(const QString &text) override
     {
@@ -98,12 +70,4 @@ public:
             onStorageForm();
     }
     void refresh() override { ++refreshes; }
-
-    QStringList messageTexts() const
-    {
-        QStringList t;
-        for (const Ui::Message &m : messages)
-            t.append(m.text);
-        return t;
-    }
 };

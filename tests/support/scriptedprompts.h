@@ -1,49 +1,104 @@
 #pragma once
-// Answers the editor's questions from a script and records everything it was shown.
-#include "listwright/editorprompts.h"
+// Answers a program's messages and questions from a script and records everything it was
+// shown, for the tests of every area.
+#include "common/ui/prompts.h"
 
 #include <QList>
+#include <QPoint>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 using namespace drill;
 
-class ScriptedPrompts : public EditorPrompts
+class ScriptedPrompts : public Prompts
 {
 public:
+    enum class Kind { Message, Question, Text };
     struct Shown
     {
+        Kind kind = Kind::Message;
         QString title;
-        QString text;
+        QString text; // the message, the question or the text prompt
+        Buttons buttons = Buttons::Ok;
         Icon icon = Icon::None;
-        QString defaultText; // the answer a text prompt offered
+        std::optional<Answer> defaultAnswer = std::nullopt;
+        QString defaultText = QString(); // the text a text prompt offered
+        Entry entry = Entry::Plain;
     };
 
-    QList<Shown> shown;                     // messages and questions, in order
-    QList<bool> answers;                    // Yes/No and OK/Cancel answers; none left: No/Cancel
-    QList<std::optional<QString>> texts;    // text answers; none left: Cancel
+    QList<Shown> shown; // messages, questions and text prompts, in order
+    // Answers to message boxes with two buttons and to the Yes/No question, in order. A box
+    // with only OK is answered OK. None left: No or Cancel, and the text is noted in
+    // `unanswered`.
+    QList<Answer> answers;
+    QList<std::optional<QString>> texts; // text answers; none left: Cancel
+    QStringList unanswered;
 
-    void message(const QString &title, const QString &text, Icon icon) override
+    Answer message(const Message &m) override
     {
-        shown << Shown{title, text, icon};
+        shown << Shown{Kind::Message, m.title, m.text, m.buttons, m.icon, m.defaultAnswer};
+        if (m.buttons == Buttons::Ok)
+            return Answer::Ok;
+        if (answers.isEmpty()) {
+            unanswered << m.text;
+            return m.buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+        }
+        return answers.takeFirst();
     }
-    bool yesNo(const QString &title, const QString &text, Icon icon) override
+    bool confirm(const QString &question, QPoint) override
     {
-        shown << Shown{title, text, icon};
-        return !answers.isEmpty() && answers.takeFirst();
+        shown << Shown{Kind::Question, QString(), question, Buttons::YesNo, Icon::None};
+        if (answers.isEmpty()) {
+            unanswered << question;
+            return false;
+        }
+        return answers.takeFirst() == Answer::Yes;
     }
-    bool okCancel(const QString &title, const QString &text, Icon icon) override
+    std::optional<QString> askText(const QString &title, const QString &prompt, const QString &defaultText,
+                                   Entry entry) override
     {
-        shown << Shown{title, text, icon};
-        return !answers.isEmpty() && answers.takeFirst();
-    }
-    std::optional<QString> askText(const QString &title, const QString &prompt, const QString &defaultText) override
-    {
-        shown << Shown{title, prompt, Icon::None, defaultText};
+        shown << Shown{Kind::Text, title, prompt, Buttons::OkCancel, Icon::None, std::nullopt, defaultText, entry};
         return texts.isEmpty() ? std::nullopt : texts.takeFirst();
     }
 
+    // What was shown of one kind.
+    QList<Shown> shownOf(Kind kind) const
+    {
+        QList<Shown> out;
+        for (const Shown &s : shown)
+            if (s.kind == kind)
+                out << s;
+        return out;
+    }
+    QList<Shown> messages() const { return shownOf(Kind::Message); }
+    QList<Shown> textPrompts() const { return shownOf(Kind::Text); }
+    // The texts of the message boxes; with `icon`, of those with that icon only.
+    QStringList messageTexts(std::optional<Icon> icon = std::nullopt) const
+    {
+        QStringList out;
+        for (const Shown &s : shown)
+            if (s.kind == Kind::Message && (!icon || s.icon == *icon))
+                out << s.text;
+        return out;
+    }
+    QStringList messageTitles() const
+    {
+        QStringList out;
+        for (const Shown &s : messages())
+            out << s.title;
+        return out;
+    }
+    // The Yes/No questions.
+    QStringList questions() const
+    {
+        QStringList out;
+        for (const Shown &s : shownOf(Kind::Question))
+            out << s.text;
+        return out;
+    }
+    // The text of everything shown, in order.
     QStringList shownTexts() const
     {
         QStringList out;
