@@ -106,9 +106,9 @@ void GroupStore::normalize(Loaded &loaded)
     loaded.lists = loaded.records.compact(&loaded.moved);
 }
 
-GroupStore::Outcome GroupStore::commit(int group, const GroupRecords &records) const
+GroupStore::Change GroupStore::commit(int group, const GroupRecords &records) const
 {
-    Outcome r;
+    Change r;
     r.error = writeWhole(pathOf(group), records.bytes());
     if (r.error.isEmpty() && !m_distribution.isEmpty()) {
         const GroupLock lock(m_distribution, group, distributionPathOf(group), m_wait);
@@ -117,10 +117,10 @@ GroupStore::Outcome GroupStore::commit(int group, const GroupRecords &records) c
     return r;
 }
 
-template<typename Edit>
-GroupStore::Outcome GroupStore::change(int group, int first, int last, const QByteArray &seen, Edit edit) const
+template <typename Edit>
+GroupStore::Change GroupStore::change(int group, int first, int last, const QByteArray &seen, Edit edit) const
 {
-    Outcome r;
+    Change r;
     const GroupLock lock(m_words, group, pathOf(group), m_wait);
     if (!lock.locked()) {
         r.error = lock.error();
@@ -145,7 +145,7 @@ GroupStore::Outcome GroupStore::change(int group, int first, int last, const QBy
     }
     r.changedElsewhere = now.records.bytes() != seen;
     edit(now, r);
-    const Outcome written = commit(group, now.records);
+    const Change written = commit(group, now.records);
     r.error = written.error;
     r.mirrorError = written.mirrorError;
     if (r.error.isEmpty())
@@ -175,7 +175,7 @@ GroupStore::Lists GroupStore::lists(int group) const
             }
             normalize(loaded);
             if (!loaded.existed || loaded.completedRecord || loaded.moved) {
-                const Outcome written = commit(group, loaded.records);
+                const Change written = commit(group, loaded.records);
                 r.writeError = written.error;
                 r.mirrorError = written.mirrorError;
             }
@@ -193,32 +193,31 @@ GroupStore::Record GroupStore::list(int group, int n) const
     return {loaded.records.record(n + 1), loaded.error};
 }
 
-GroupStore::Outcome GroupStore::placeList(int group, int c, int p, QByteArrayView record,
-                                          const QByteArray &seen) const
+GroupStore::Change GroupStore::placeList(int group, int c, int p, QByteArrayView record, const QByteArray &seen) const
 {
     // The records from the old to the new position are rewritten.
     return change(group, std::min(c, p) + 1, std::max(c, p) + 1, seen,
-                  [&](Loaded &now, Outcome &) { now.records.placeList(c, p, record); });
+                  [&](Loaded &now, Change &) { now.records.placeList(c, p, record); });
 }
 
-GroupStore::Outcome GroupStore::appendList(int group, QByteArrayView record, const QByteArray &seen) const
+GroupStore::Change GroupStore::appendList(int group, QByteArrayView record, const QByteArray &seen) const
 {
     // Only a record past the last one is written, which no other editor's list holds.
-    return change(group, 1, 0, seen, [&](Loaded &now, Outcome &r) {
+    return change(group, 1, 0, seen, [&](Loaded &now, Change &r) {
         now.records.setRecord(now.records.recordCount() + 1, record);
         r.list = int(now.lists.size()) + 1;
     });
 }
 
-GroupStore::Outcome GroupStore::setName(int group, const QString &name, const QByteArray &seen) const
+GroupStore::Change GroupStore::setName(int group, const QString &name, const QByteArray &seen) const
 {
     return change(group, 1, 1, seen,
-                  [&](Loaded &now, Outcome &) { now.records.setRecord(1, WordList::groupNameRecord(name)); });
+                  [&](Loaded &now, Change &) { now.records.setRecord(1, WordList::groupNameRecord(name)); });
 }
 
-GroupStore::Outcome GroupStore::remove(int group, const QByteArray &seen) const
+GroupStore::Change GroupStore::remove(int group, const QByteArray &seen) const
 {
-    Outcome r;
+    Change r;
     {
         const GroupLock lock(m_words, group, pathOf(group), m_wait);
         if (!lock.locked()) {

@@ -9,7 +9,7 @@
 // A change is made against what the editor last showed of the group (`seen`, the file as
 // `lists` returned it). When another editor changed the group since, the change is still
 // made if the records it rewrites are as the editor showed them; otherwise nothing is
-// written and the outcome says the editor's view is out of date.
+// written and the change's result says the editor's view is out of date.
 #include "listwright/setup/grouplock.h"
 #include "listwright/grouprecords.h"
 
@@ -49,7 +49,8 @@ public:
     // made only if no other editor made it first, so two editors never get one number.
     Claim claimGroup(int from) const;
 
-    struct Outcome
+    // What became of a change to a group file.
+    struct Change
     {
         QString error;       // this computer's file was not changed
         QString mirrorError; // this computer's file was changed, the drive's copy was not
@@ -85,13 +86,13 @@ public:
     Record list(int group, int n) const;
 
     // Writes `record` as list p of the group, loaded as list c (the lists between move).
-    Outcome placeList(int group, int c, int p, QByteArrayView record, const QByteArray &seen) const;
+    Change placeList(int group, int c, int p, QByteArrayView record, const QByteArray &seen) const;
     // Adds `record` after the group's last list.
-    Outcome appendList(int group, QByteArrayView record, const QByteArray &seen) const;
+    Change appendList(int group, QByteArrayView record, const QByteArray &seen) const;
     // Writes the group name as record 1.
-    Outcome setName(int group, const QString &name, const QByteArray &seen) const;
+    Change setName(int group, const QString &name, const QByteArray &seen) const;
     // Deletes the group file and its copy.
-    Outcome remove(int group, const QByteArray &seen) const;
+    Change remove(int group, const QByteArray &seen) const;
 
 private:
     struct Loaded
@@ -108,9 +109,8 @@ private:
     static void normalize(Loaded &loaded);
     // Reads the group under its lock, checks that records `first` to `last` are as
     // `seen` has them, applies `edit` and writes the file and its copy.
-    template<typename Edit>
-    Outcome change(int group, int first, int last, const QByteArray &seen, Edit edit) const;
-    Outcome commit(int group, const GroupRecords &records) const;
+    template <typename Edit> Change change(int group, int first, int last, const QByteArray &seen, Edit edit) const;
+    Change commit(int group, const GroupRecords &records) const;
 
     QString m_words;
     QString m_distribution;

@@ -307,8 +307,7 @@ bool MasterListWindow::SAVE_LIST()
     const int p = m_positions->currentIndex() >= 0 ? m_positions->currentIndex() + 1 : c;
     if (c <= 0)
         return false;
-    const GroupStore::Outcome out =
-        m_store.placeList(selectedGroup(), c, p, WordList::formatRecord(built.text), m_seen);
+    const GroupStore::Change out = m_store.placeList(selectedGroup(), c, p, WordList::formatRecord(built.text), m_seen);
     if (out.stale) {
         EDIT_ENABLE(false);
         viewOutOfDate();
@@ -335,7 +334,7 @@ void MasterListWindow::newList()
         m_prompts.tell(attention(), text(kCannotAddLists), Prompts::Icon::Warning);
         return;
     }
-    const GroupStore::Outcome out = m_store.appendList(selectedGroup(), kNewListRecord, m_seen);
+    const GroupStore::Change out = m_store.appendList(selectedGroup(), kNewListRecord, m_seen);
     if (out.stale) {
         viewOutOfDate();
         return;
@@ -412,7 +411,7 @@ bool MasterListWindow::NAME_GROUP()
         attention(), text(kNamePrompt), m_groups->currentData(kNameRole).toString(), Prompts::Entry::Plain);
     if (!answer || answer->isEmpty())
         return false;
-    const GroupStore::Outcome out = m_store.setName(group, *answer, m_seen);
+    const GroupStore::Change out = m_store.setName(group, *answer, m_seen);
     if (out.stale) {
         viewOutOfDate();
         return false;
@@ -443,7 +442,7 @@ void MasterListWindow::deleteGroup()
         return;
     if (!m_prompts.yesNo(attention(), text(kDeleteQuestion), Prompts::Icon::Question))
         return;
-    const GroupStore::Outcome out = m_store.remove(selectedGroup(), m_seen);
+    const GroupStore::Change out = m_store.remove(selectedGroup(), m_seen);
     if (out.stale) {
         viewOutOfDate();
         return;

@@ -24,7 +24,7 @@ void centre(QWidget *w)
 
 } // namespace
 
-FrmInputName::FrmInputName(Prompts &prompts, QWidget *parent) : QDialog(parent), m_prompts(prompts)
+StudentEntryDialog::StudentEntryDialog(Prompts &prompts, QWidget *parent) : QDialog(parent), m_prompts(prompts)
 {
     setObjectName(QStringLiteral("frmInputName"));
     setWindowTitle(QStringLiteral("Enter Student Information"));
@@ -64,14 +64,14 @@ FrmInputName::FrmInputName(Prompts &prompts, QWidget *parent) : QDialog(parent),
     layout->addLayout(buttons);
     setMinimumWidth(380);
 
-    connect(m_name, &QLineEdit::returnPressed, this, &FrmInputName::nameEntered);
-    connect(m_password, &QLineEdit::returnPressed, this, &FrmInputName::okClicked);
-    connect(ok, &QPushButton::clicked, this, &FrmInputName::okClicked);
+    connect(m_name, &QLineEdit::returnPressed, this, &StudentEntryDialog::nameEntered);
+    connect(m_password, &QLineEdit::returnPressed, this, &StudentEntryDialog::okClicked);
+    connect(ok, &QPushButton::clicked, this, &StudentEntryDialog::okClicked);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(this, &QDialog::rejected, this, [this] { m_result = Ui::StudentEntry{}; });
 }
 
-void FrmInputName::prepare(bool nameRow, bool passwordRow)
+void StudentEntryDialog::prepare(bool nameRow, bool passwordRow)
 {
     m_nameRow = nameRow;
     m_passwordRow = passwordRow;
@@ -85,7 +85,7 @@ void FrmInputName::prepare(bool nameRow, bool passwordRow)
     (nameRow ? m_name : m_password)->setFocus();
 }
 
-Ui::StudentEntry FrmInputName::ask(bool nameRow, bool passwordRow)
+Ui::StudentEntry StudentEntryDialog::ask(bool nameRow, bool passwordRow)
 {
     prepare(nameRow, passwordRow);
     exec();
@@ -94,7 +94,7 @@ Ui::StudentEntry FrmInputName::ask(bool nameRow, bool passwordRow)
     return m_result;
 }
 
-void FrmInputName::nameEntered()
+void StudentEntryDialog::nameEntered()
 {
     if (m_passwordRow)
         m_password->setFocus();
@@ -102,7 +102,7 @@ void FrmInputName::nameEntered()
         okClicked();
 }
 
-void FrmInputName::okClicked()
+void StudentEntryDialog::okClicked()
 {
     const StudentEntryRules::Checked c =
         StudentEntryRules::check(m_name->text(), m_password->text(), m_nameRow, m_passwordRow);
@@ -114,7 +114,7 @@ void FrmInputName::okClicked()
     accept();
 }
 
-FrmYNQ::FrmYNQ(QWidget *parent) : QDialog(parent)
+MakeResultDialog::MakeResultDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmYNQ"));
     setWindowTitle(QStringLiteral(" "));
@@ -140,21 +140,21 @@ FrmYNQ::FrmYNQ(QWidget *parent) : QDialog(parent)
     layout->addLayout(buttons);
 }
 
-void FrmYNQ::setMessage(const QString &text)
+void MakeResultDialog::setMessage(const QString &text)
 {
     m_message->setText(text);
     m_choice = Ui::ResultChoice::MainWindow; // closing the window goes back to the main window
     centre(this);
 }
 
-Ui::ResultChoice FrmYNQ::ask(const QString &text)
+Ui::ResultChoice MakeResultDialog::ask(const QString &text)
 {
     setMessage(text);
     exec();
     return m_choice;
 }
 
-FrmBusy::FrmBusy(QWidget *parent) : QDialog(parent)
+BusyWindow::BusyWindow(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmBusy"));
     setWindowTitle(QStringLiteral("Just a moment ..."));

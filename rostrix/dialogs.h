@@ -13,11 +13,11 @@ namespace drill {
 class Prompts;
 
 // "Enter Student Information": a name row, a password row, or both.
-class FrmInputName : public QDialog
+class StudentEntryDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit FrmInputName(Prompts &prompts, QWidget *parent = nullptr);
+    explicit StudentEntryDialog(Prompts &prompts, QWidget *parent = nullptr);
 
     // Shows the rows asked for, sets the instruction and puts the focus in the first box.
     void prepare(bool nameRow, bool passwordRow);
@@ -42,11 +42,11 @@ private:
 };
 
 // The result of making: "Make More", "Exit" or "Main Window".
-class FrmYNQ : public QDialog
+class MakeResultDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit FrmYNQ(QWidget *parent = nullptr);
+    explicit MakeResultDialog(QWidget *parent = nullptr);
     void setMessage(const QString &text);
     Ui::ResultChoice choice() const { return m_choice; }
     Ui::ResultChoice ask(const QString &text);
@@ -57,11 +57,11 @@ private:
 };
 
 // "Just a moment ...", shown while files are written.
-class FrmBusy : public QDialog
+class BusyWindow : public QDialog
 {
     Q_OBJECT
 public:
-    explicit FrmBusy(QWidget *parent = nullptr);
+    explicit BusyWindow(QWidget *parent = nullptr);
 };
 
 } // namespace drill

@@ -1,9 +1,9 @@
 #include "common/system/drives.h"
 #include "common/ui/prompts.h"
 #include "rostrix/folderpicker.h"
-#include "rostrix/form1.h"
 #include "rostrix/recordscontroller.h"
 #include "rostrix/recordsstate.h"
+#include "rostrix/recordswindow.h"
 #include "rostrix/startup.h"
 #include "rostrix/widgetui.h"
 
@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
         return 0;
     RecordsStart::readProgramSettings(state);
 
-    Form1 window(state);
+    RecordsWindow window(state);
     RecordsController controller(state, ui, prompts, drives);
     ui.setOwner(&window);
     prompts.setParent(&window);

@@ -58,10 +58,10 @@ QString localStorePath(const QString &programFolder)
     return PathNames::withSeparator(programFolder);
 }
 
-Outcome accept(int choice, int mediaIndex, const QList<drill::RemovableDrive> &drives,
-               const QString &pathLabel, const QString &programFolder)
+Decision accept(int choice, int mediaIndex, const QList<drill::RemovableDrive> &drives, const QString &pathLabel,
+                const QString &programFolder)
 {
-    Outcome out;
+    Decision out;
     switch (choice) {
     case ThisComputer:
         out.type = StoreType::Local;

@@ -36,7 +36,8 @@ Selection initial(StoreType type, const QString &path, const QList<drill::Remova
 // The StorePath of "This Computer": the program's folder with a final separator.
 QString localStorePath(const QString &programFolder);
 
-struct Outcome
+// What "OK" decides: the storage type and path to write, or why it refuses.
+struct Decision
 {
     bool accepted = false;
     QString refusal; // message when not accepted
@@ -47,8 +48,8 @@ struct Outcome
 
 // What "OK" stores. `mediaIndex` is the selected entry of the drive list (-1 for none);
 // `pathLabel` the chosen network folder (the form asks for one first when it is empty).
-Outcome accept(int choice, int mediaIndex, const QList<drill::RemovableDrive> &drives,
-               const QString &pathLabel, const QString &programFolder);
+Decision accept(int choice, int mediaIndex, const QList<drill::RemovableDrive> &drives, const QString &pathLabel,
+                const QString &programFolder);
 
 // The main window's sentence about where records are stored.
 QString locationText(StoreType type, const QString &path);

@@ -1,7 +1,7 @@
 #include "rostrix/widgetui.h"
 
 #include "rostrix/dialogs.h"
-#include "rostrix/frmstorage.h"
+#include "rostrix/storagewindow.h"
 
 #include <QApplication>
 
@@ -19,29 +19,29 @@ WidgetUi::WidgetUi(RecordsState &state, const DriveProvider &drives, FolderPicke
 
 WidgetUi::~WidgetUi()
 {
-    delete m_inputName.data();
+    delete m_studentEntry.data();
     delete m_result.data();
     delete m_busy.data();
 }
 
 Ui::StudentEntry WidgetUi::askStudent(bool nameRow, bool passwordRow)
 {
-    if (!m_inputName)
-        m_inputName = new FrmInputName(m_prompts, m_owner);
-    return m_inputName->ask(nameRow, passwordRow);
+    if (!m_studentEntry)
+        m_studentEntry = new StudentEntryDialog(m_prompts, m_owner);
+    return m_studentEntry->ask(nameRow, passwordRow);
 }
 
 Ui::ResultChoice WidgetUi::showResult(const QString &text)
 {
     if (!m_result)
-        m_result = new FrmYNQ(m_owner);
+        m_result = new MakeResultDialog(m_owner);
     return m_result->ask(text);
 }
 
 void WidgetUi::setBusy(bool busy)
 {
     if (!m_busy)
-        m_busy = new FrmBusy(m_owner);
+        m_busy = new BusyWindow(m_owner);
     m_busy->setVisible(busy);
     if (busy)
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -49,7 +49,7 @@ void WidgetUi::setBusy(bool busy)
 
 void WidgetUi::showStorageForm()
 {
-    FrmStorage form(m_state, m_drives, m_picker, m_prompts, m_owner);
+    StorageWindow form(m_state, m_drives, m_picker, m_prompts, m_owner);
     form.exec();
 }
 

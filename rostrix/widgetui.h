@@ -12,9 +12,9 @@ namespace drill {
 
 class DriveProvider;
 class FolderPicker;
-class FrmBusy;
-class FrmInputName;
-class FrmYNQ;
+class BusyWindow;
+class StudentEntryDialog;
+class MakeResultDialog;
 class Prompts;
 struct RecordsState;
 
@@ -43,9 +43,9 @@ private:
     QWidget *m_owner;
     std::function<void()> m_refresh;
     // Made on first use over the owner and kept; the owner may delete them first.
-    QPointer<FrmInputName> m_inputName;
-    QPointer<FrmYNQ> m_result;
-    QPointer<FrmBusy> m_busy;
+    QPointer<StudentEntryDialog> m_studentEntry;
+    QPointer<MakeResultDialog> m_result;
+    QPointer<BusyWindow> m_busy;
 };
 
 } // namespace drill

@@ -73,7 +73,7 @@ int runWriter(const QString &words, const QByteArray &name, int lists)
     for (int k = 0; k < lists; ++k) {
         const QByteArray title = name + '-' + QByteArray::number(k);
         const QByteArray added = '~' + title + '\t' + title + ".0";
-        const GroupStore::Outcome appended = store.appendList(kGroup, added, store.lists(kGroup).seen);
+        const GroupStore::Change appended = store.appendList(kGroup, added, store.lists(kGroup).seen);
         if (appended.ok()) {
             saved[title] = added;
         } else {
@@ -93,7 +93,7 @@ int runWriter(const QString &words, const QByteArray &name, int lists)
         const int items = int(before.count('\t'));
         const QByteArray changed = before + '\t' + titleOf(before) + '.' + QByteArray::number(items);
         const int p = random.bounded(4) == 0 ? 1 + random.bounded(int(view.records.size())) : c;
-        const GroupStore::Outcome out = store.placeList(kGroup, c, p, changed, view.seen);
+        const GroupStore::Change out = store.placeList(kGroup, c, p, changed, view.seen);
         if (out.ok()) {
             saved[titleOf(before)] = changed;
             kept += out.changedElsewhere;
@@ -213,7 +213,7 @@ void TestGroupConcurrency::lockLeftBehindIsTakenOver()
     int pauses = 0;
     store.setLockWait({1000, 10, [&pauses](int) { ++pauses; }});
 
-    const GroupStore::Outcome out = store.placeList(kGroup, 1, 1, "b", store.lists(kGroup).seen);
+    const GroupStore::Change out = store.placeList(kGroup, 1, 1, "b", store.lists(kGroup).seen);
 
     QVERIFY2(out.ok(), qPrintable(out.error));
     QCOMPARE(pauses, 0);
@@ -235,7 +235,7 @@ void TestGroupConcurrency::heldLockIsWaitedForThenGivenUp()
     int pauses = 0;
     store.setLockWait({50, 10, [&pauses](int ms) { QCOMPARE(ms, 10); ++pauses; }});
 
-    const GroupStore::Outcome out = store.placeList(kGroup, 1, 1, "b", seen);
+    const GroupStore::Change out = store.placeList(kGroup, 1, 1, "b", seen);
 
     QVERIFY(!out.ok());
     QVERIFY2(out.error.contains(QStringLiteral("being changed by another copy of the editor")), qPrintable(out.error));

@@ -59,11 +59,11 @@ void TestGroupFileFailures::storeKeepsFileItCannotWrite()
     const QByteArray seen = store.lists(101).seen;
     QVERIFY(readOnly ? disk.makeReadOnly() : disk.fill(spare));
 
-    const GroupStore::Outcome placed = store.placeList(101, 2, 2, "~Week 2\tbird\tmouse\tsnake", seen);
-    const GroupStore::Outcome appended = store.appendList(101, "~New List\t", seen);
-    const GroupStore::Outcome named = store.setName(101, QStringLiteral("Renamed"), seen);
+    const GroupStore::Change placed = store.placeList(101, 2, 2, "~Week 2\tbird\tmouse\tsnake", seen);
+    const GroupStore::Change appended = store.appendList(101, "~New List\t", seen);
+    const GroupStore::Change named = store.setName(101, QStringLiteral("Renamed"), seen);
 
-    for (const GroupStore::Outcome &out : {placed, appended, named}) {
+    for (const GroupStore::Change &out : {placed, appended, named}) {
         QVERIFY(!out.ok());
         QVERIFY2(out.error.contains(reason), qPrintable(out.error));
     }

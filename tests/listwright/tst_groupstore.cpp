@@ -139,10 +139,10 @@ void TestGroupStore::everyChangeReachesTheDrive()
     const GroupStore::Lists lists = store.lists(101); // closes the gap
     QVERIFY(lists.mirrorError.isEmpty());
     QCOMPARE(read(store.distributionPathOf(101)), file("Group", {"one", "three", ""}));
-    const GroupStore::Outcome named = store.setName(101, QStringLiteral("Renamed"), lists.seen);
+    const GroupStore::Change named = store.setName(101, QStringLiteral("Renamed"), lists.seen);
     QVERIFY(named.ok());
     QCOMPARE(read(store.distributionPathOf(101)), file("Renamed", {"one", "three", ""}));
-    const GroupStore::Outcome added = store.appendList(101, "~New List\t", named.seen);
+    const GroupStore::Change added = store.appendList(101, "~New List\t", named.seen);
     QVERIFY(added.ok());
     QCOMPARE(read(store.distributionPathOf(101)), read(store.pathOf(101)));
 
@@ -161,7 +161,7 @@ void TestGroupStore::failedWriteLeavesFileAlone()
     QVERIFY(write(store.distributionPathOf(101), before));
 
     GroupStore gone(words.filePath(QStringLiteral("missing")), drive.path());
-    const GroupStore::Outcome out = gone.setName(101, QStringLiteral("X"), before);
+    const GroupStore::Change out = gone.setName(101, QStringLiteral("X"), before);
     QVERIFY(!out.ok());
     QVERIFY(out.error.contains(QStringLiteral("words101.dat")));
     QCOMPARE(read(store.distributionPathOf(101)), before);
@@ -173,7 +173,7 @@ void TestGroupStore::driveFailureKeepsThisComputersChange()
     GroupStore store(words.path(), drive.filePath(QStringLiteral("pulled-out")));
     QVERIFY(write(store.pathOf(101), file("Group", {"a", "b"})));
 
-    const GroupStore::Outcome out = store.placeList(101, 2, 1, "b2", store.lists(101).seen);
+    const GroupStore::Change out = store.placeList(101, 2, 1, "b2", store.lists(101).seen);
 
     QVERIFY(out.ok());
     QVERIFY(!out.mirrorError.isEmpty());
@@ -185,7 +185,7 @@ void TestGroupStore::appendAfterLastRecord()
     QTemporaryDir dir;
     GroupStore store(dir.path());
     QVERIFY(write(store.pathOf(101), file("Group", {"a"})));
-    const GroupStore::Outcome out = store.appendList(101, "~New List\t", store.lists(101).seen);
+    const GroupStore::Change out = store.appendList(101, "~New List\t", store.lists(101).seen);
     QVERIFY(out.ok());
     QCOMPARE(out.list, 2);
     QCOMPARE(read(store.pathOf(101)), file("Group", {"a", "~New List\t"}));
@@ -234,7 +234,7 @@ void TestGroupStore::changeFromOutOfDateView()
     const QByteArray seen = store.lists(101).seen;
     QVERIFY(write(store.pathOf(101), file(name, elsewhere)));
 
-    const GroupStore::Outcome out = store.placeList(101, loadedAs, position, "NEW", seen);
+    const GroupStore::Change out = store.placeList(101, loadedAs, position, "NEW", seen);
 
     QVERIFY(out.error.isEmpty());
     QCOMPARE(out.stale, stale);

@@ -86,7 +86,7 @@ private slots:
     void inputNameKeys()
     {
         ScriptedPrompts prompts;
-        FrmInputName dialog(prompts);
+        StudentEntryDialog dialog(prompts);
         dialog.prepare(true, true);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -113,7 +113,7 @@ private slots:
     void inputNameNameOnlyEnterIsOk()
     {
         ScriptedPrompts prompts;
-        FrmInputName dialog(prompts);
+        StudentEntryDialog dialog(prompts);
         dialog.prepare(true, false);
         dialog.show();
         QVERIFY(!dialog.findChild<QLineEdit *>(QStringLiteral("Text2"))->isVisible());
@@ -127,7 +127,7 @@ private slots:
     void inputNameCancel()
     {
         ScriptedPrompts prompts;
-        FrmInputName dialog(prompts);
+        StudentEntryDialog dialog(prompts);
         dialog.prepare(true, true);
         dialog.show();
         dialog.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("Ann"));
@@ -145,7 +145,7 @@ private slots:
     void resultDialog()
     {
         QFETCH(int, button);
-        FrmYNQ dialog;
+        MakeResultDialog dialog;
         dialog.setMessage(QStringLiteral("Student Folder created for Ann"));
         dialog.show();
         QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("lblMsg"))->text(),

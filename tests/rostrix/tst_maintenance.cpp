@@ -1,9 +1,9 @@
 // Renaming and locking students, and the Settings menu behind the settings password.
-#include "rostrixfakes.h"
-#include "rostrix/form1.h"
 #include "rostrix/recordscontroller.h"
 #include "rostrix/recordsstate.h"
 #include "rostrix/recordstexts.h"
+#include "rostrix/recordswindow.h"
+#include "rostrixfakes.h"
 #include "studentfixture.h"
 
 #include <QAction>
@@ -264,7 +264,7 @@ private slots:
         prompts.texts << QStringLiteral("WRONG") << QStringLiteral("TRACE");
         prompts.answers << Prompts::Answer::Ok;
         RecordsController c = controller(state, ui, prompts);
-        Form1 window(state);
+        RecordsWindow window(state);
         window.setController(&c);
         window.refresh();
         auto *item = window.findChild<QAction *>(QStringLiteral("mnuSpeakWithoutRecordings"));
@@ -346,7 +346,7 @@ private slots:
         RecordsState state = folderStorage();
         state.commandLine = commandLine;
         state.storeType = type;
-        Form1 window(state);
+        RecordsWindow window(state);
         QTEST(window.findChild<QLabel *>(QStringLiteral("Label1"))->text(), "text");
     }
 
@@ -359,7 +359,7 @@ private slots:
         ui.students << ScriptedUi::entry(QStringLiteral("Ann"), QStringLiteral("ANN"));
         ui.results << Ui::ResultChoice::Exit;
         RecordsController c = controller(state, ui, prompts);
-        Form1 window(state);
+        RecordsWindow window(state);
         window.setController(&c);
         window.show();
         QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("cmdMakeDisk")), Qt::LeftButton);
@@ -377,7 +377,7 @@ private slots:
         ScriptedPrompts prompts;
         prompts.texts << QStringLiteral("BIRCH");
         RecordsController c = controller(state, ui, prompts);
-        Form1 window(state);
+        RecordsWindow window(state);
         window.setController(&c);
         window.refresh();
         QCOMPARE(window.findChild<QPushButton *>(QStringLiteral("cmdMakeDisk"))->text(), QStringLiteral("Make Folder"));

@@ -1,10 +1,10 @@
 // The storage location form: which choice a stored setting selects, what "OK" writes for
 // each choice, and the drive list, folder picker and messages on the way.
-#include "rostrixfakes.h"
-#include "rostrix/frmstorage.h"
 #include "rostrix/recordscontroller.h"
 #include "rostrix/recordsstate.h"
 #include "rostrix/storagechoice.h"
+#include "rostrix/storagewindow.h"
+#include "rostrixfakes.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -131,7 +131,7 @@ private slots:
         QFETCH(int, mediaIndex);
         QFETCH(QString, pathLabel);
         QFETCH(QString, refusal);
-        const StorageChoice::Outcome out =
+        const StorageChoice::Decision out =
             StorageChoice::accept(choice, mediaIndex, {drive(kUsbE)}, pathLabel, QStringLiteral("/opt/drill/COMMON"));
         QCOMPARE(out.refusal, refusal);
         QCOMPARE(out.accepted, refusal.isEmpty());
@@ -185,7 +185,7 @@ private slots:
         FakeDrives drives;
         FakePicker picker;
         ScriptedPrompts prompts;
-        FrmStorage form(state, drives, picker, prompts);
+        StorageWindow form(state, drives, picker, prompts);
         form.show();
         QVERIFY(find<QRadioButton>(form, QStringLiteral("optStorage_1"))->isChecked());
         QTest::mouseClick(find<QRadioButton>(form, QStringLiteral("optStorage_0")), Qt::LeftButton);
@@ -210,7 +210,7 @@ private slots:
         FakePicker picker;
         picker.folders << QString() << m_dir.path();
         ScriptedPrompts prompts;
-        FrmStorage form(state, drives, picker, prompts);
+        StorageWindow form(state, drives, picker, prompts);
         form.show();
         auto *network = find<QRadioButton>(form, QStringLiteral("optStorage_3"));
         QTest::mouseClick(network, Qt::LeftButton); // cancelled: nothing chosen
@@ -236,7 +236,7 @@ private slots:
         FakeDrives drives;
         FakePicker picker;
         ScriptedPrompts prompts;
-        FrmStorage form(state, drives, picker, prompts);
+        StorageWindow form(state, drives, picker, prompts);
         form.show();
         QTest::mouseClick(find<QPushButton>(form, QStringLiteral("cmdOK")), Qt::LeftButton);
         QCOMPARE(picker.titles.size(), 1);
@@ -254,7 +254,7 @@ private slots:
         drives.afterRefresh = {drive(kUsbE), drive(kUsbF)};
         FakePicker picker;
         ScriptedPrompts prompts;
-        FrmStorage form(state, drives, picker, prompts);
+        StorageWindow form(state, drives, picker, prompts);
         form.show();
         auto *media = find<QComboBox>(form, QStringLiteral("cboMedia"));
         QCOMPARE(media->count(), 3);
@@ -297,7 +297,7 @@ private slots:
         FakeDrives drives;
         FakePicker picker;
         ScriptedPrompts prompts;
-        FrmStorage form(state, drives, picker, prompts);
+        StorageWindow form(state, drives, picker, prompts);
         form.show();
         QTEST(find<QPushButton>(form, QStringLiteral("cmdCancel"))->isVisible(), "cancelShown");
         QTEST(find<QFrame>(form, QStringLiteral("Frame1"))->isVisible(), "hintShown");
@@ -314,7 +314,7 @@ private slots:
         FakePicker picker;
         picker.folders << m_dir.path();
         ScriptedPrompts prompts;
-        FrmStorage form(state, drives, picker, prompts);
+        StorageWindow form(state, drives, picker, prompts);
         form.show();
         QTest::mouseClick(find<QRadioButton>(form, QStringLiteral("optStorage_3")), Qt::LeftButton);
         QCOMPARE(state.storePath, m_dir.path() + QLatin1Char('/'));

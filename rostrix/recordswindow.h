@@ -13,11 +13,11 @@ namespace drill {
 
 struct RecordsState;
 
-class Form1 : public QMainWindow
+class RecordsWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    Form1(RecordsState &state, QWidget *parent = nullptr);
+    RecordsWindow(RecordsState &state, QWidget *parent = nullptr);
     // The flows behind the buttons; set once the user interface they talk to exists.
     void setController(RecordsController *controller) { m_controller = controller; }
 

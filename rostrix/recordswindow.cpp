@@ -1,4 +1,4 @@
-#include "rostrix/form1.h"
+#include "rostrix/recordswindow.h"
 
 #include "rostrix/recordsstate.h"
 #include "rostrix/storagechoice.h"
@@ -15,7 +15,7 @@
 
 namespace drill {
 
-Form1::Form1(RecordsState &state, QWidget *parent) : QMainWindow(parent), m_state(state)
+RecordsWindow::RecordsWindow(RecordsState &state, QWidget *parent) : QMainWindow(parent), m_state(state)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vantor Set Up Student Records"));
@@ -129,7 +129,7 @@ Form1::Form1(RecordsState &state, QWidget *parent) : QMainWindow(parent), m_stat
     resize(520, 340);
 }
 
-void Form1::refresh()
+void RecordsWindow::refresh()
 {
     const bool disk = m_state.diskStorage();
     m_make->setText(disk ? QStringLiteral("Make Disk") : QStringLiteral("Make Folder"));
@@ -140,12 +140,12 @@ void Form1::refresh()
     m_speakWithoutRecordings->setChecked(m_state.speakWithoutRecordings);
 }
 
-LockChoice Form1::locks() const
+LockChoice RecordsWindow::locks() const
 {
     return LockChoice{m_lockOptions->isChecked(), m_lockReport->isChecked()};
 }
 
-void Form1::keyPressEvent(QKeyEvent *event)
+void RecordsWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
         close();

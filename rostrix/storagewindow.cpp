@@ -1,4 +1,4 @@
-#include "rostrix/frmstorage.h"
+#include "rostrix/storagewindow.h"
 
 #include "common/pathnames.h"
 #include "common/ui/prompts.h"
@@ -44,7 +44,7 @@ const ChoiceText kChoices[] = {
 
 } // namespace
 
-FrmStorage::FrmStorage(RecordsState &state, const DriveProvider &drives, FolderPicker &picker, Prompts &prompts,
+StorageWindow::StorageWindow(RecordsState &state, const DriveProvider &drives, FolderPicker &picker, Prompts &prompts,
                        QWidget *parent)
     : QDialog(parent)
     , m_state(state)
@@ -111,7 +111,7 @@ FrmStorage::FrmStorage(RecordsState &state, const DriveProvider &drives, FolderP
     ok->setDefault(true);
     m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("cmdCancel"));
-    connect(ok, &QPushButton::clicked, this, &FrmStorage::okClicked);
+    connect(ok, &QPushButton::clicked, this, &StorageWindow::okClicked);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -155,7 +155,7 @@ FrmStorage::FrmStorage(RecordsState &state, const DriveProvider &drives, FolderP
     }
 }
 
-void FrmStorage::rebuildMedia()
+void StorageWindow::rebuildMedia()
 {
     m_driveList = StorageChoice::listedDrives(m_drives.removableDrives());
     m_media->clear();
@@ -163,7 +163,7 @@ void FrmStorage::rebuildMedia()
     m_media->setCurrentIndex(-1);
 }
 
-int FrmStorage::selectedChoice() const
+int StorageWindow::selectedChoice() const
 {
     for (int i = 0; i < m_options.size(); ++i)
         if (m_options[i]->isChecked())
@@ -171,13 +171,13 @@ int FrmStorage::selectedChoice() const
     return StorageChoice::NoChoice;
 }
 
-void FrmStorage::selectChoice(int index)
+void StorageWindow::selectChoice(int index)
 {
     if (index >= 0 && index < m_options.size())
         m_options[index]->setChecked(true);
 }
 
-void FrmStorage::choiceClicked(int index)
+void StorageWindow::choiceClicked(int index)
 {
     switch (index) {
     case StorageChoice::RemovableDrive:
@@ -198,7 +198,7 @@ void FrmStorage::choiceClicked(int index)
     selectChoice(index);
 }
 
-void FrmStorage::mediaActivated(int index)
+void StorageWindow::mediaActivated(int index)
 {
     choiceClicked(StorageChoice::RemovableDrive);
     if (index == m_media->count() - 1) {
@@ -211,7 +211,7 @@ void FrmStorage::mediaActivated(int index)
     }
 }
 
-bool FrmStorage::browseForFolder()
+bool StorageWindow::browseForFolder()
 {
     const QString folder = m_picker.pickFolder(parentWidget(), QString::fromLatin1(kFolderPickerTitle));
     if (folder.isEmpty())
@@ -221,14 +221,14 @@ bool FrmStorage::browseForFolder()
     return true;
 }
 
-void FrmStorage::okClicked()
+void StorageWindow::okClicked()
 {
     const int choice = selectedChoice();
     if (choice == StorageChoice::NetworkFolder) {
         if (m_path->text().isEmpty() && !browseForFolder())
             return;
     }
-    const StorageChoice::Outcome out = StorageChoice::accept(choice, m_media->currentIndex(), m_driveList,
+    const StorageChoice::Decision out = StorageChoice::accept(choice, m_media->currentIndex(), m_driveList,
                                                              m_path->text(), m_state.programFolder);
     if (!out.accepted) {
         m_prompts.message({QString::fromLatin1(kAttention), out.refusal,

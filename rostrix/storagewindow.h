@@ -20,11 +20,11 @@ struct RecordsState;
 
 // "Cancel" (or closing the form) leaves the storage type and path as they were before it
 // opened, so that nothing is made where the settings file does not point.
-class FrmStorage : public QDialog
+class StorageWindow : public QDialog
 {
     Q_OBJECT
 public:
-    FrmStorage(RecordsState &state, const DriveProvider &drives, FolderPicker &picker, Prompts &prompts,
+    StorageWindow(RecordsState &state, const DriveProvider &drives, FolderPicker &picker, Prompts &prompts,
                QWidget *parent = nullptr);
 
     static constexpr char kFolderPickerTitle[] = "Please select a Server folder.";
