@@ -13,6 +13,10 @@ namespace {
 // sizes on every platform and in headless tests.
 constexpr int kDotsPerMeter = 3780;
 constexpr QChar kDivisionSign = QChar(0x00F7);
+// The exercise field a run clears at its start, and the red frame around the flash area.
+constexpr QRectF kExerciseField(QPointF(5, 16), QPointF(314, 195));
+constexpr QRectF kFlashFrame(QPointF(20, 65), QPointF(299, 134));
+constexpr int kFrameColour = 2;
 
 QImage makeBuffer(QSize size, const QColor &fill)
 {
@@ -208,11 +212,11 @@ void FlashDisplay::repaintBackground()
 void FlashDisplay::drawExerciseFrame()
 {
     fitBuffer();
-    fillUnits(QRectF(QPointF(5, 16), QPointF(314, 195)), m_palette.colour(0));
-    const QRectF frame = toPixels(QRectF(QPointF(20, 65), QPointF(299, 134)));
+    fillUnits(kExerciseField, m_palette.colour(0));
+    const QRectF frame = toPixels(kFlashFrame);
     {
         QPainter p(&m_buffer);
-        p.setPen(QPen(m_palette.colour(2), 1));
+        p.setPen(QPen(m_palette.colour(kFrameColour), 1));
         p.drawRect(frame.toRect());
     }
     changed(frame.adjusted(-1, -1, 2, 2));
