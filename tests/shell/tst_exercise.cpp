@@ -22,9 +22,28 @@ T *child(Drillo &d, const char *name)
     return d.window().findChild<T *>(QString::fromLatin1(name));
 }
 
+// List 2 with the given items and no sounds, as the runs read it.
+class FixedList : public ExerciseController::Lists
+{
+public:
+    explicit FixedList(const QStringList &items) : m_items(items) {}
+    std::optional<RunList> readAgain() override
+    {
+        RunList list;
+        list.items = m_items;
+        return list;
+    }
+    int listNumber() const override { return 2; }
+    void playSignal() override {}
+    void playRecording(int, bool) override {}
+
+private:
+    QStringList m_items;
+};
+
 // Signs in the student "ABC" and puts Spelling with typed answers on the activity page,
-// over a list of the given items.
-void signInForSpelling(DrilloFixture &f, const QStringList &items)
+// over the list.
+void signInForSpelling(DrilloFixture &f, FixedList &list)
 {
     f.addStudent(QStringLiteral("ABC"), QStringLiteral("Demo Kid"));
     QCOMPARE(f.start(), Drillo::Started::Running);
@@ -35,14 +54,7 @@ void signInForSpelling(DrilloFixture &f, const QStringList &items)
     QTest::keyClick(child(d, "txt"), Qt::Key_Return);
     QVERIFY(d.session().signedIn);
 
-    ExerciseController::Lists lists;
-    lists.readAgain = [items] {
-        RunList list;
-        list.items = items;
-        return std::optional<RunList>(list);
-    };
-    lists.listNumber = [] { return 2; };
-    d.exercises().setLists(lists);
+    d.exercises().setLists(list);
     d.session().activityCode = 7;
     OptionTable &options = d.session().options;
     options.setValue(OptionTable::SpellingFlashSpeed, 10);
@@ -80,9 +92,10 @@ private slots:
 
 void TestExercise::typedSpellingWithReview()
 {
-    DrilloFixture f;
     const QString division = QStringLiteral("12 \u00F7 4");
-    signInForSpelling(f, {division, QStringLiteral("cat")});
+    FixedList list({division, QStringLiteral("cat")});
+    DrilloFixture f;
+    signInForSpelling(f, list);
     Drillo &d = *f.drillo;
     auto *txt = child<QLineEdit>(d, "txt");
     auto *menu = child<QListWidget>(d, "lstMenu");
@@ -155,8 +168,9 @@ void TestExercise::typedSpellingWithReview()
 
 void TestExercise::escPressesStop()
 {
+    FixedList list({QStringLiteral("cat")});
     DrilloFixture f;
-    signInForSpelling(f, {QStringLiteral("cat")});
+    signInForSpelling(f, list);
     Drillo &d = *f.drillo;
     QTest::keyClick(child(d, "lstMenu"), Qt::Key_G);
     tickUntilAnswerOrEnd(f);

@@ -1,5 +1,6 @@
 // The main window's keyboard routing and menu, on the sign-in prompt and on the menu.
 #include "drillofixture.h"
+#include "partstandins.h"
 
 #include "common/ui/helpviewer.h"
 #include "trainer/shell/keycodes.h"
@@ -149,14 +150,18 @@ void TestKeyboard::escOnTheMenuDoesNothing()
     f.addStudent(QStringLiteral("ABC"), QStringLiteral("Demo Kid"));
     QCOMPARE(f.start(), Drillo::Started::Running);
     Drillo &d = *f.drillo;
-    bool stopped = false;
-    d.window().hooks().stopExercise = [&] { stopped = true; };
+    struct StopSeen : RunStandIn
+    {
+        using RunStandIn::RunStandIn;
+        void stopExercise() override { stopped = true; }
+        bool stopped = false;
+    } run(d.window());
     QVERIFY(activate(d));
     QTest::keyClicks(child(d, "txt"), QStringLiteral("ABC"));
     QTest::keyClick(child(d, "txt"), Qt::Key_Return);
     auto *menu = child<QListWidget>(d, "lstMenu");
     QTest::keyClick(menu, Qt::Key_Escape);
-    QVERIFY(!stopped);
+    QVERIFY(!run.stopped);
     QVERIFY(d.session().signedIn);
     QCOMPARE(QApplication::focusWidget(), menu);
     QCOMPARE(f.prompter.questions, QStringList());
@@ -164,7 +169,7 @@ void TestKeyboard::escOnTheMenuDoesNothing()
     // With STOP showing, Esc presses it.
     child(d, "cmdCancel")->show();
     QTest::keyClick(menu, Qt::Key_Escape);
-    QVERIFY(stopped);
+    QVERIFY(run.stopped);
 }
 
 void TestKeyboard::reportEntrySetsTheStatusMessage()
@@ -173,13 +178,18 @@ void TestKeyboard::reportEntrySetsTheStatusMessage()
     f.addStudent(QStringLiteral("ABC"), QStringLiteral("Demo Kid"));
     QCOMPARE(f.start(), Drillo::Started::Running);
     Drillo &d = *f.drillo;
-    QString messageWhenShown;
-    d.window().hooks().showReport = [&] { messageWhenShown = child<QLabel>(d, "StatusBar1_Message")->text(); };
+    // The status message at the moment the report is asked for.
+    struct MessageSeen : ReportStandIn
+    {
+        using ReportStandIn::ReportStandIn;
+        void showReport() override { message = window().findChild<QLabel *>(QStringLiteral("StatusBar1_Message"))->text(); }
+        QString message;
+    } report(d.window());
     QVERIFY(activate(d));
     QTest::keyClicks(child(d, "txt"), QStringLiteral("ABC"));
     QTest::keyClick(child(d, "txt"), Qt::Key_Return);
     child<QListWidget>(d, "lstMenu")->setCurrentRow(3);
-    QCOMPARE(messageWhenShown, QStringLiteral("Report"));
+    QCOMPARE(report.message, QStringLiteral("Report"));
 }
 
 void TestKeyboard::runAndResultTakeKeysFirst()
@@ -187,24 +197,28 @@ void TestKeyboard::runAndResultTakeKeysFirst()
     DrilloFixture f;
     QCOMPARE(f.start(), Drillo::Started::Running);
     Drillo &d = *f.drillo;
-    ShellHooks &hooks = d.window().hooks();
-    bool armed = true;
-    bool result = false;
-    QString runKeys;
-    QList<int> resultKeys;
-    hooks.keyWaitArmed = [&] { return armed; };
-    hooks.keyDuringRun = [&](QChar c) { runKeys += c; };
-    hooks.inResult = [&] { return result; };
-    hooks.resultKey = [&](int key, QChar) { resultKeys.append(key); };
+    // A run that waits for a key, then shows its result.
+    struct KeysSeen : RunStandIn
+    {
+        using RunStandIn::RunStandIn;
+        bool keyWaitArmed() const override { return armed; }
+        void keyDuringRun(QChar key) override { runKeys += key; }
+        bool inResult() const override { return result; }
+        void resultKey(int key, QChar) override { resultKeys.append(key); }
+        bool armed = true;
+        bool result = false;
+        QString runKeys;
+        QList<int> resultKeys;
+    } run(d.window());
     QVERIFY(activate(d));
     auto *txt = child<QLineEdit>(d, "txt");
     QTest::keyClicks(txt, QStringLiteral("a1"));
     QTest::keyClick(txt, Qt::Key_Escape);
-    QCOMPARE(runKeys, QStringLiteral("A1"));
-    armed = false;
-    result = true;
+    QCOMPARE(run.runKeys, QStringLiteral("A1"));
+    run.armed = false;
+    run.result = true;
     QTest::keyClick(txt, Qt::Key_X);
-    QCOMPARE(resultKeys, QList<int>{Qt::Key_X});
+    QCOMPARE(run.resultKeys, QList<int>{Qt::Key_X});
     QCOMPARE(txt->text(), QString());
 }
 
@@ -214,12 +228,20 @@ void TestKeyboard::goKeyOnTheActivityPage()
     f.addStudent(QStringLiteral("ABC"), QStringLiteral("Demo Kid"));
     QCOMPARE(f.start(), Drillo::Started::Running);
     Drillo &d = *f.drillo;
-    int started = 0;
-    QList<int> cycled;
-    d.window().hooks().startExercise = [&] { ++started; };
-    d.window().hooks().cycleOption = [&](int option) { cycled.append(option); };
-    int listPages = 0;
-    d.window().hooks().showListSelection = [&] { ++listPages; };
+    struct StartsSeen : RunStandIn
+    {
+        using RunStandIn::RunStandIn;
+        void startExercise() override { ++started; }
+        int started = 0;
+    } run(d.window());
+    struct ShortcutsSeen : PagesStandIn
+    {
+        using PagesStandIn::PagesStandIn;
+        void cycleOption(int optionIndex) override { cycled.append(optionIndex); }
+        void showListSelection() override { ++listPages; }
+        QList<int> cycled;
+        int listPages = 0;
+    } pages(d.window());
     QVERIFY(activate(d));
     QTest::keyClicks(child(d, "txt"), QStringLiteral("ABC"));
     QTest::keyClick(child(d, "txt"), Qt::Key_Return);
@@ -227,16 +249,16 @@ void TestKeyboard::goKeyOnTheActivityPage()
     auto *menu = child<QListWidget>(d, "lstMenu");
     child(d, "picProgram")->hide();
     QTest::keyClick(menu, Qt::Key_G); // no activity page: nothing
-    QCOMPARE(started, 0);
+    QCOMPARE(run.started, 0);
     child(d, "picProgram")->show();
     QTest::keyClick(menu, Qt::Key_1); // seen once by the window, though the menu has the focus
-    QCOMPARE(listPages, 1);
+    QCOMPARE(pages.listPages, 1);
     QTest::keyClicks(menu, QStringLiteral("467"));
-    QCOMPARE(cycled, (QList<int>{3, 9, 10}));
+    QCOMPARE(pages.cycled, (QList<int>{3, 9, 10}));
     QTest::keyClick(menu, Qt::Key_4, Qt::KeypadModifier); // the keypad's digits are no shortcuts
-    QCOMPARE(cycled.size(), 3);
+    QCOMPARE(pages.cycled.size(), 3);
     QTest::keyClick(menu, Qt::Key_G, Qt::ShiftModifier);
-    QCOMPARE(started, 1);
+    QCOMPARE(run.started, 1);
     QVERIFY(child(d, "cmdCancel")->isVisible());
 }
 
@@ -278,8 +300,12 @@ void TestKeyboard::shiftedDigits()
     f.addStudent(QStringLiteral("ABC"), QStringLiteral("Demo Kid"));
     QCOMPARE(f.start(), Drillo::Started::Running);
     Drillo &d = *f.drillo;
-    QList<int> cycled;
-    d.window().hooks().cycleOption = [&](int option) { cycled.append(option); };
+    struct CyclesSeen : PagesStandIn
+    {
+        using PagesStandIn::PagesStandIn;
+        void cycleOption(int optionIndex) override { cycled.append(optionIndex); }
+        QList<int> cycled;
+    } pages(d.window());
     QVERIFY(activate(d));
 
     // The password box gets the character typed.
@@ -294,16 +320,20 @@ void TestKeyboard::shiftedDigits()
     // On the activity page Shift with a digit is the digit's shortcut.
     QVERIFY(child(d, "picProgram")->isVisible());
     pressShiftedDigit(QApplication::focusWidget(), 4);
-    QCOMPARE(cycled, QList<int>{3});
+    QCOMPARE(pages.cycled, QList<int>{3});
     pressShiftedDigit(QApplication::focusWidget(), 2);
     QCOMPARE(QApplication::focusWidget(), child(d, "Slider1_1"));
 
     // A run waiting for a key takes the digit.
-    QString runKeys;
-    d.window().hooks().keyWaitArmed = [] { return true; };
-    d.window().hooks().keyDuringRun = [&](QChar c) { runKeys += c; };
+    struct WaitingRun : RunStandIn
+    {
+        using RunStandIn::RunStandIn;
+        bool keyWaitArmed() const override { return true; }
+        void keyDuringRun(QChar key) override { runKeys += key; }
+        QString runKeys;
+    } run(d.window());
     pressShiftedDigit(QApplication::focusWidget(), 3);
-    QCOMPARE(runKeys, QStringLiteral("3"));
+    QCOMPARE(run.runKeys, QStringLiteral("3"));
 }
 
 void TestKeyboard::f1ReportsAMissingHelpPage()
@@ -348,15 +378,19 @@ void TestKeyboard::exitProgram()
     DrilloFixture f;
     QCOMPARE(f.start(), Drillo::Started::Running);
     Drillo &d = *f.drillo;
-    bool audioCleared = false;
-    d.window().hooks().clearAudio = [&] { audioCleared = true; };
+    struct AudioSeen : PagesStandIn
+    {
+        using PagesStandIn::PagesStandIn;
+        void clearAudio() override { cleared = true; }
+        bool cleared = false;
+    } pages(d.window());
     QVERIFY(d.flashFont().registered());
     f.prompter.answer = answer;
     child<QPushButton>(d, "Command5")->click();
     QCOMPARE(f.prompter.questions, QStringList{"Are you sure you want to exit the program?"});
     QCOMPARE(d.shutDownDone(), answer);
     QCOMPARE(d.flashFont().registered(), !answer);
-    QCOMPARE(audioCleared, answer);
+    QCOMPARE(pages.cleared, answer);
     QCOMPARE(d.window().isVisible(), !answer);
 }
 

@@ -1,6 +1,7 @@
 // Sign-in flows through the real start-up, on a virtual clock with dialogs answered by
 // a stand-in: refusals, folder and disk storage, the welcome panel, Next Student.
 #include "drillofixture.h"
+#include "partstandins.h"
 
 #include "common/daynumber.h"
 #include "common/report.h"
@@ -241,7 +242,7 @@ void TestSignIn::goIsOnForTheNextStudentsList()
 
     typePassword(d, QStringLiteral("EMPTY"));
     QVERIFY(d.session().signedIn);
-    d.window().hooks().showListSelection();
+    d.window().pages().showListSelection();
     QVERIFY(!go->isEnabled()); // an empty own group leaves nothing to run
 
     f.prompter.answer = true;
@@ -301,13 +302,21 @@ void TestSignIn::pointsTodayBelowZero()
     file.close();
     QCOMPARE(f.start(), Drillo::Started::Running);
     Drillo &d = *f.drillo;
-    QList<int> shown;
-    d.window().hooks().showPointsToday = [&](Session &session) { shown.append(session.pointsTodayTenths); };
+    struct PointsSeen : RunStandIn
+    {
+        using RunStandIn::RunStandIn;
+        void setPointsToday(int tenths) override
+        {
+            shown.append(tenths);
+            RunStandIn::setPointsToday(tenths);
+        }
+        QList<int> shown;
+    } run(d.window());
 
     typePassword(d, QStringLiteral("ABC"));
     QVERIFY(d.session().signedIn);
-    QVERIFY(!shown.isEmpty());
-    QCOMPARE(shown.first(), -10);
+    QVERIFY(!run.shown.isEmpty());
+    QCOMPARE(run.shown.first(), -10);
 }
 
 QTEST_MAIN(TestSignIn)

@@ -67,19 +67,19 @@ Drillo::Drillo(Setup setup)
         m_waiter = m_ownWaiter.get();
     }
     m_ticks = std::make_unique<TickSource>(*m_waiter);
-    m_window = std::make_unique<MainWindow>(m_session, *m_ticks);
+    m_window = std::make_unique<MainWindow>(m_session, *m_ticks, m_errors);
     if (m_setup.prompter)
         m_window->setPrompter(m_setup.prompter);
-    m_window->setErrorSink(&m_errors);
     m_window->setDocumentSystem(m_setup.documents);
-    m_lists = new ListsAndOptions(*m_window, m_errors);
-    m_reportAndCopy = new ReportAndCopy(*m_window, *m_waiter, m_errors);
-    m_lists->attach(*m_reportAndCopy);
     connect(m_window.get(), &MainWindow::shutDownRequested, this, &Drillo::shutDown);
+
+    // The parts fill the window's panels; the window drives them.
+    m_reportAndCopy = new ReportAndCopy(*m_window, *m_waiter, m_errors);
+    m_lists = new ListsAndOptions(*m_window, m_errors, *m_reportAndCopy);
     // The run's random order is seeded from the clock, as every start gives a fresh order.
-    m_exercises = std::make_unique<ExerciseController>(*m_window, *m_waiter, *m_ticks, m_errors,
-                                                       m_lists->forExercises(),
+    m_exercises = std::make_unique<ExerciseController>(*m_window, *m_waiter, *m_ticks, m_errors, *m_lists,
                                                        quint64(QDateTime::currentMSecsSinceEpoch()));
+    m_window->setParts(*m_exercises, *m_lists, *m_reportAndCopy);
 }
 
 Drillo::~Drillo()
@@ -91,11 +91,7 @@ Drillo::~Drillo()
 
 void Drillo::clearSurface() { m_window->display()->repaintBackground(); }
 
-void Drillo::tickingOff()
-{
-    if (m_window->hooks().tickingOff)
-        m_window->hooks().tickingOff();
-}
+void Drillo::tickingOff() { m_window->run().tickingOff(); }
 
 void Drillo::showMessage(const QString &message)
 {
@@ -104,11 +100,8 @@ void Drillo::showMessage(const QString &message)
 
 void Drillo::signInPrompt() { m_window->signInPrompt(); }
 
-void Drillo::endExercise()
-{
-    if (m_window->hooks().endExercise)
-        m_window->hooks().endExercise();
-}
+// A "%" text ends the exercise as STOP does.
+void Drillo::endExercise() { m_window->run().stopExercise(); }
 
 void Drillo::backToMenu() { m_window->backToMenu(); }
 
@@ -196,8 +189,7 @@ Drillo::Started Drillo::start()
     m_timerResolution = raiseTimerResolution();
 
     // 22. The list catalogue.
-    if (w.hooks().buildCatalogue)
-        w.hooks().buildCatalogue();
+    w.pages().buildCatalogue();
 
     // 23. The first sign-in prompt.
     w.signInPrompt();
@@ -214,8 +206,7 @@ void Drillo::shutDown()
         m_timerResolution = false;
     }
     m_font.unregister();
-    if (m_window->hooks().clearAudio)
-        m_window->hooks().clearAudio();
+    m_window->pages().clearAudio();
     m_ticks->stop();
     m_ticks->cancelWait();
     m_window->hide();

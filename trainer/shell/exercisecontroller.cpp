@@ -23,11 +23,11 @@ constexpr double kEntryHeight = 10;
 } // namespace
 
 ExerciseController::ExerciseController(MainWindow &window, Waiter &waiter, TickSource &ticks, ErrorSink &errors,
-                                       Lists lists, quint64 seed)
+                                       Lists &lists, quint64 seed)
     : m_window(window)
     , m_session(window.session())
     , m_errors(errors)
-    , m_lists(std::move(lists))
+    , m_lists(&lists)
     , m_entry(window.answerBox())
     , m_random(seed)
     , m_run(*window.display(), waiter, *this, m_random)
@@ -35,69 +35,65 @@ ExerciseController::ExerciseController(MainWindow &window, Waiter &waiter, TickS
 {
     connect(&ticks, &TickSource::tick, &m_timer, &RunTimer::step);
     m_entry->installEventFilter(this);
-    connectHooks();
 }
 
-void ExerciseController::connectHooks()
+bool ExerciseController::keyWaitArmed() const { return m_run.keyWaitArmed(); }
+
+void ExerciseController::keyDuringRun(QChar key)
 {
-    ShellHooks &h = m_window.hooks();
-    h.keyWaitArmed = [this] { return m_run.keyWaitArmed(); };
-    h.keyDuringRun = [this](QChar key) {
-        m_run.key(key);
-        m_timer.rearm();
-    };
-    h.inResult = [this] { return m_run.resultState() != FlashRun::ResultState::None; };
-    h.resultKey = [this](int, QChar) {
-        m_run.resultKey();
-        m_timer.rearm();
-    };
-    h.answerEntered = [this](const QString &answer) {
-        m_run.enterResponse(answer);
-        m_timer.rearm();
-    };
-    h.startExercise = [this] {
-        m_run.start();
-        m_timer.rearm();
-    };
-    h.stopExercise = [this] {
-        m_run.stop();
-        m_timer.rearm();
-    };
-    h.endExercise = h.stopExercise;
-    h.tickingOff = [this] {
-        m_run.abandon();
-        m_timer.rearm();
-    };
-    h.showPointsToday = [this](Session &session) {
-        m_run.setPointsToday(session.pointsTodayTenths);
-        showPointsToday(ResultTexts::pointsToday(m_run.pointsToday()));
-    };
+    m_run.key(key);
+    m_timer.rearm();
+}
+
+bool ExerciseController::inResult() const { return m_run.resultState() != FlashRun::ResultState::None; }
+
+void ExerciseController::resultKey(int, QChar)
+{
+    m_run.resultKey();
+    m_timer.rearm();
+}
+
+void ExerciseController::answerEntered(const QString &answer)
+{
+    m_run.enterResponse(answer);
+    m_timer.rearm();
+}
+
+void ExerciseController::startExercise()
+{
+    m_run.start();
+    m_timer.rearm();
+}
+
+void ExerciseController::stopExercise()
+{
+    m_run.stop();
+    m_timer.rearm();
+}
+
+void ExerciseController::tickingOff()
+{
+    m_run.abandon();
+    m_timer.rearm();
+}
+
+void ExerciseController::setPointsToday(int tenths)
+{
+    m_run.setPointsToday(tenths);
+    showPointsToday(ResultTexts::pointsToday(m_run.pointsToday()));
 }
 
 RunSettings ExerciseController::settings()
 {
     return RunSettings::fromOptions(m_session.options, m_session.activityCode,
-                                    m_lists.listNumber ? m_lists.listNumber() : 0);
+                                    m_lists->listNumber());
 }
 
-std::optional<RunList> ExerciseController::readList()
-{
-    if (!m_lists.readAgain)
-        return std::nullopt;
-    return m_lists.readAgain();
-}
+std::optional<RunList> ExerciseController::readList() { return m_lists->readAgain(); }
 
-void ExerciseController::playSignal()
-{
-    if (m_lists.play && m_lists.signalSoundPath)
-        m_lists.play(m_lists.signalSoundPath(), false);
-}
+void ExerciseController::playSignal() { m_lists->playSignal(); }
 
-void ExerciseController::playRecording(int soundNumber, bool wait)
-{
-    if (m_lists.play && m_lists.recordingPath)
-        m_lists.play(m_lists.recordingPath(soundNumber), wait);
-}
+void ExerciseController::playRecording(int soundNumber, bool wait) { m_lists->playRecording(soundNumber, wait); }
 
 void ExerciseController::reportError(const QString &text)
 {

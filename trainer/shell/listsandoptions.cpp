@@ -26,8 +26,8 @@ namespace {
 constexpr int kMeasureStyle = 1;
 } // namespace
 
-ListsAndOptions::ListsAndOptions(MainWindow &window, ErrorSink &errors)
-    : QObject(&window), m_window(window), m_errors(errors)
+ListsAndOptions::ListsAndOptions(MainWindow &window, ErrorSink &errors, ReportAndCopy &reportAndCopy)
+    : QObject(&window), m_window(window), m_errors(errors), m_reportAndCopy(reportAndCopy)
 {
     Session &session = window.session();
     m_audio = std::make_unique<ListAudio>(session.folders.audio, session.folders.work);
@@ -54,8 +54,7 @@ ListsAndOptions::ListsAndOptions(MainWindow &window, ErrorSink &errors)
     };
     a.prepareWindow = [this, &session] {
         m_window.display()->repaintBackground();
-        if (m_window.hooks().showPointsToday)
-            m_window.hooks().showPointsToday(session);
+        m_window.run().setPointsToday(session.pointsTodayTenths);
         m_window.setStopShown(false);
         m_lists->setEditCopyShown(session.activityCode == Activity::Recite || session.activityCode == Activity::Spelling);
     };
@@ -104,9 +103,14 @@ ListsAndOptions::ListsAndOptions(MainWindow &window, ErrorSink &errors)
         m_activity->refreshPanels();
     };
     l.itemWidth = [this](const QString &item) { return m_window.display()->textWidth(item, kMeasureStyle); };
+    l.copyRequested = [this] {
+        QList<CopyPage::Entry> entries;
+        for (const ListMenuEntry &e : m_lists->menu().entries)
+            entries.append(CopyPage::Entry{e.caption, e.number});
+        m_reportAndCopy.copyButton(entries);
+    };
     m_lists->setOutlets(std::move(l));
-
-    connectHooks();
+    panels.setChangeGate([this] { return m_reportAndCopy.optionChangeAllowed(); });
 }
 
 ListsAndOptions::~ListsAndOptions() = default;
@@ -117,57 +121,69 @@ void ListsAndOptions::reportOutcome(const Outcome &outcome)
         m_errors.report(e.text, e.systemError);
 }
 
-void ListsAndOptions::connectHooks()
+void ListsAndOptions::buildCatalogue()
 {
-    ShellHooks &h = m_window.hooks();
-    h.enterStep = [this] { m_activity->enterStep(); };
-    h.arrowKey = [this](bool next) {
-        if (!m_window.isShowing(m_activity->stepArrow(next)))
-            return;
-        if (next)
-            m_activity->nextStep();
-        else
-            m_activity->previousStep();
-    };
-    h.focusSlider = [this](int reciteIndex, int spellingIndex) {
-        const int index = m_window.isShowing(m_window.optionPanel(0)) ? reciteIndex : spellingIndex;
-        if (QWidget *slider = m_activity->panels().slider(index); m_window.isShowing(slider))
-            slider->setFocus();
-    };
-    h.editorTakesKeys = [this] { return m_window.isShowing(m_lists->editor()->itemBox()); };
-    h.showListSelection = [this] { m_lists->showListSelection(); };
-    h.cycleOption = [this](int option) {
-        // Key 4 cycles Randomize Flash of whichever panel is on screen.
-        m_activity->panels().cycleOption(option);
-        if (option == OptionTable::ReciteRandomize)
-            m_activity->panels().cycleOption(OptionTable::SpellingRandomize);
-    };
-    h.buildCatalogue = [this] {
-        // Start-up has fixed the folders by now.
-        const ProgramFolders &folders = m_window.session().folders;
-        m_audio->setFolders(folders.audio, folders.work);
-        m_speaker->setWordsFolder(folders.words);
-        m_speaker->setSettings(SpeechSettings::read(
-            IniFile(Settings::filePath(folders.program, false), QLatin1String(Settings::kSection))));
-        m_lists->setWordsFolder(folders.words);
-        m_lists->buildCatalogue();
-    };
-    h.setOwnGroupEntry = [this](Session &s) {
-        m_lists->startSession(s.studentFolder, s.studentName, StudentFolder::preferences(s.studentFolder), nullptr);
-    };
-    h.loadCurrentList = [this](Session &s) {
-        m_lists->startSession(s.studentFolder, s.studentName, s.studentIni, s.optionsFile.get());
-        return m_lists->loadRememberedList();
-    };
-    h.clearAudio = [this] {
-        if (m_speaker->speaking())
-            m_speaker->cleanUp();
-        else if (m_lists->current().audio)
-            m_audio->cleanUp();
-    };
+    // Start-up has fixed the folders by now.
+    const ProgramFolders &folders = m_window.session().folders;
+    m_audio->setFolders(folders.audio, folders.work);
+    m_speaker->setWordsFolder(folders.words);
+    m_speaker->setSettings(SpeechSettings::read(
+        IniFile(Settings::filePath(folders.program, false), QLatin1String(Settings::kSection))));
+    m_lists->setWordsFolder(folders.words);
+    m_lists->buildCatalogue();
 }
 
-std::optional<RunList> ListsAndOptions::readListForRun()
+void ListsAndOptions::startSession(const Session &s)
+{
+    m_lists->startSession(s.studentFolder, s.studentName, StudentFolder::preferences(s.studentFolder), nullptr);
+}
+
+bool ListsAndOptions::loadCurrentList(const Session &s)
+{
+    m_lists->startSession(s.studentFolder, s.studentName, s.studentIni, s.optionsFile.get());
+    return m_lists->loadRememberedList();
+}
+
+void ListsAndOptions::enterStep() { m_activity->enterStep(); }
+
+void ListsAndOptions::arrowKey(bool next)
+{
+    if (!m_window.isShowing(m_activity->stepArrow(next)))
+        return;
+    if (next)
+        m_activity->nextStep();
+    else
+        m_activity->previousStep();
+}
+
+void ListsAndOptions::showListSelection() { m_lists->showListSelection(); }
+
+void ListsAndOptions::focusSlider(int reciteIndex, int spellingIndex)
+{
+    const int index = m_window.isShowing(m_window.optionPanel(0)) ? reciteIndex : spellingIndex;
+    if (QWidget *slider = m_activity->panels().slider(index); m_window.isShowing(slider))
+        slider->setFocus();
+}
+
+void ListsAndOptions::cycleOption(int optionIndex)
+{
+    // Key 4 cycles Randomize Flash of whichever panel is on screen.
+    m_activity->panels().cycleOption(optionIndex);
+    if (optionIndex == OptionTable::ReciteRandomize)
+        m_activity->panels().cycleOption(OptionTable::SpellingRandomize);
+}
+
+bool ListsAndOptions::editorTakesKeys() const { return m_window.isShowing(m_lists->editor()->itemBox()); }
+
+void ListsAndOptions::clearAudio()
+{
+    if (m_speaker->speaking())
+        m_speaker->cleanUp();
+    else if (m_lists->current().audio)
+        m_audio->cleanUp();
+}
+
+std::optional<RunList> ListsAndOptions::readAgain()
 {
     if (!m_lists->loadCurrentList(true))
         return std::nullopt;
@@ -175,32 +191,15 @@ std::optional<RunList> ListsAndOptions::readListForRun()
     return RunList{c.type, c.items, c.audio};
 }
 
-ExerciseController::Lists ListsAndOptions::forExercises()
-{
-    ExerciseController::Lists l;
-    l.readAgain = [this] { return readListForRun(); };
-    l.listNumber = [this] { return m_lists->current().number; };
-    l.play = [this](const QString &path, bool wait) { m_player.play(path, wait); };
-    l.recordingPath = [this](int itemIndex) {
-        // A spoken item not made yet is made now, so it is never skipped.
-        m_speaker->prepare(itemIndex);
-        return m_audio->recordingPath(itemIndex);
-    };
-    l.signalSoundPath = [this] { return m_audio->signalSoundPath(); };
-    return l;
-}
+int ListsAndOptions::listNumber() const { return m_lists->current().number; }
 
-void ListsAndOptions::attach(ReportAndCopy &reportAndCopy)
+void ListsAndOptions::playSignal() { m_player.play(m_audio->signalSoundPath(), false); }
+
+void ListsAndOptions::playRecording(int itemIndex, bool wait)
 {
-    ListPages::Outlets o = m_lists->outlets();
-    o.copyRequested = [this, &reportAndCopy] {
-        QList<CopyPage::Entry> entries;
-        for (const ListMenuEntry &e : m_lists->menu().entries)
-            entries.append(CopyPage::Entry{e.caption, e.number});
-        reportAndCopy.copyButton(entries);
-    };
-    m_lists->setOutlets(std::move(o));
-    m_activity->panels().setChangeGate([&reportAndCopy] { return reportAndCopy.optionChangeAllowed(); });
+    // A spoken item not made yet is made now, so it is never skipped.
+    m_speaker->prepare(itemIndex);
+    m_player.play(m_audio->recordingPath(itemIndex), wait);
 }
 
 } // namespace drill

@@ -1,8 +1,8 @@
 #pragma once
 // Puts the list pages, the activity page with its option panels and steps, and the list
 // audio (recordings, or speech for lists without them) into the main window: fills
-// picProgram, fraProgHelp, picList and picEdit, and serves the window's calls for steps,
-// list selection, option shortcuts and sign-in.
+// picProgram, fraProgHelp, picList and picEdit; serves the window as its ShellPages (steps,
+// list selection, option shortcuts, sign-in) and the runs with their lists and sounds.
 #include "speech/speechcache.h"
 #include "trainer/ui/activitypage.h"
 #include "trainer/engine/listaudio.h"
@@ -24,11 +24,13 @@ class MainWindow;
 class ReportAndCopy;
 class SpeechEngine;
 
-class ListsAndOptions : public QObject
+class ListsAndOptions : public QObject, public ShellPages, public ExerciseController::Lists
 {
     Q_OBJECT
 public:
-    ListsAndOptions(MainWindow &window, ErrorSink &errors);
+    // The list page's Copy button enters copy mode of `reportAndCopy`, and option changes
+    // ask its options gate.
+    ListsAndOptions(MainWindow &window, ErrorSink &errors, ReportAndCopy &reportAndCopy);
     ~ListsAndOptions() override;
 
     ActivityPage &activityPage() { return *m_activity; }
@@ -37,20 +39,31 @@ public:
     ListSpeaker &speaker() { return *m_speaker; }
     WavePlayer &player() { return m_player; }
 
-    // The current list read again at the start of a run, with its recordings; nothing
-    // after a failure, which has been reported.
-    std::optional<RunList> readListForRun();
-    // The list page's Copy button enters copy mode, and option changes ask the options gate.
-    void attach(ReportAndCopy &reportAndCopy);
-    // What a flash run takes from the lists and the audio.
-    ExerciseController::Lists forExercises();
+    // ShellPages
+    void buildCatalogue() override;
+    void startSession(const Session &session) override;
+    bool loadCurrentList(const Session &session) override;
+    void enterStep() override;
+    void arrowKey(bool next) override;
+    void showListSelection() override;
+    void focusSlider(int reciteIndex, int spellingIndex) override;
+    void cycleOption(int optionIndex) override;
+    bool editorTakesKeys() const override;
+    void clearAudio() override;
+
+    // ExerciseController::Lists: the current list read again at the start of a run, with
+    // its recordings (nothing after a failure, which has been reported), and its sounds.
+    std::optional<RunList> readAgain() override;
+    int listNumber() const override;
+    void playSignal() override;
+    void playRecording(int itemIndex, bool wait) override;
 
 private:
-    void connectHooks();
     void reportOutcome(const Outcome &outcome);
 
     MainWindow &m_window;
     ErrorSink &m_errors;
+    ReportAndCopy &m_reportAndCopy;
     std::unique_ptr<ListAudio> m_audio;
     // Speech for lists without recordings; the speaker's worker ends before the engine goes.
     std::unique_ptr<SpeechEngine> m_speechEngine;

@@ -81,10 +81,11 @@ double workPanelLeft(double toolbarWidth, double panelWidth)
     return left - toolbarWidth < kPanelGap ? toolbarWidth + kPanelGap : left;
 }
 
-MainWindow::MainWindow(Session &session, TickSource &ticks, QWidget *parent)
+MainWindow::MainWindow(Session &session, TickSource &ticks, ErrorSink &errors, QWidget *parent)
     : QWidget(parent)
     , m_session(session)
     , m_ticks(ticks)
+    , m_errors(errors)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(text(ShellTexts::kProductTitle));
@@ -108,6 +109,13 @@ MainWindow::~MainWindow()
     // report through this window: that must happen while the window is still whole, not
     // in the base class's destructor.
     hide();
+}
+
+void MainWindow::setParts(ShellRun &run, ShellPages &pages, ShellReport &report)
+{
+    m_run = &run;
+    m_pages = &pages;
+    m_report = &report;
 }
 
 void MainWindow::setPrompter(Prompter *prompter)
@@ -174,10 +182,7 @@ void MainWindow::build()
 
     m_stop = button(m_display, "cmdCancel", QStringLiteral("STOP"), QStringLiteral("Press Esc to stop."));
     m_stop->hide();
-    connect(m_stop, &QPushButton::clicked, this, [this] {
-        if (m_hooks.stopExercise)
-            m_hooks.stopExercise();
-    });
+    connect(m_stop, &QPushButton::clicked, this, [this] { m_run->stopExercise(); });
 
     buildPanels();
     showStatusPanels(false);
@@ -460,8 +465,6 @@ void MainWindow::backToMenu()
     m_display->repaintBackground();
     hideWorkPanels();
     m_session.signedIn = true;
-    if (m_hooks.resetRunTotals)
-        m_hooks.resetRunTotals();
     REFRESH_MENUBAR();
     m_menu->setFocus();
 }
@@ -498,18 +501,15 @@ void MainWindow::menuChoice(int index)
     case 1:
         m_session.activityCode = index == 0 ? 6 : 7;
         m_session.step = 0;
-        if (m_hooks.enterStep)
-            m_hooks.enterStep();
+        m_pages->enterStep();
         break;
     case 2:
         m_session.step = 1;
-        if (m_hooks.enterStep)
-            m_hooks.enterStep();
+        m_pages->enterStep();
         break;
     case 3:
         setStatusMessage(QStringLiteral("Report"));
-        if (m_hooks.showReport)
-            m_hooks.showReport();
+        m_report->showReport();
         break;
     default:
         break;
@@ -544,8 +544,7 @@ void MainWindow::instructions()
 void MainWindow::go()
 {
     m_stop->show();
-    if (m_hooks.startExercise)
-        m_hooks.startExercise();
+    m_run->startExercise();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -592,27 +591,25 @@ bool MainWindow::routeKey(QKeyEvent *event)
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
 
     // The list editor's item box takes every key itself.
-    if (m_hooks.editorTakesKeys && m_hooks.editorTakesKeys())
+    if (m_pages->editorTakesKeys())
         return false;
 
     // A run waiting for a key gets it; Esc is left to the STOP button.
     // Enter comes as its character code 13; a modifier pressed alone (Shift before "A")
     // is no answer to the wait and is only swallowed.
-    if (key != Qt::Key_Escape && m_hooks.keyWaitArmed && m_hooks.keyWaitArmed()) {
+    if (key != Qt::Key_Escape && m_run->keyWaitArmed()) {
         if (isModifierOnly(key))
             return true;
         const QChar character = enter ? QChar(13) : key < 0x10000 ? QChar(key).toUpper() : QChar();
-        if (m_hooks.keyDuringRun)
-            m_hooks.keyDuringRun(character);
+        m_run->keyDuringRun(character);
         return true;
     }
 
     // A result on the screen takes any key.
-    if (m_hooks.inResult && m_hooks.inResult()) {
+    if (m_run->inResult()) {
         if (isModifierOnly(key))
             return true;
-        if (m_hooks.resultKey)
-            m_hooks.resultKey(key, event->text().isEmpty() ? QChar() : event->text().front());
+        m_run->resultKey(key, event->text().isEmpty() ? QChar() : event->text().front());
         return true;
     }
 
@@ -636,8 +633,7 @@ bool MainWindow::routeKey(QKeyEvent *event)
     switch (key) {
     case Qt::Key_Left:
     case Qt::Key_Right:
-        if (m_hooks.arrowKey)
-            m_hooks.arrowKey(key == Qt::Key_Right);
+        m_pages->arrowKey(key == Qt::Key_Right);
         return false;
     case Qt::Key_F1:
         if (m_instructions->isEnabled())
@@ -648,14 +644,13 @@ bool MainWindow::routeKey(QKeyEvent *event)
         m_dummy->setFocus();
         m_menuScroll->hide();
         if (m_txt->isVisible()) {
-            if (m_hooks.answerEntered)
-                m_hooks.answerEntered(m_txt->text().trimmed());
+            m_run->answerEntered(m_txt->text().trimmed());
             return true;
         }
         return false;
     case Qt::Key_1:
-        if (activityPage && m_hooks.showListSelection)
-            m_hooks.showListSelection();
+        if (activityPage)
+            m_pages->showListSelection();
         return false;
     // The option shortcuts act on the activity page only: elsewhere the digits are
     // typed, as passwords and typed answers (math facts) need them.
@@ -664,22 +659,19 @@ bool MainWindow::routeKey(QKeyEvent *event)
     case Qt::Key_5:
         if (!activityPage)
             return false;
-        if (!m_hooks.focusSlider)
-            return true;
         if (key == Qt::Key_2)
-            m_hooks.focusSlider(1, 5);
+            m_pages->focusSlider(1, 5);
         else if (key == Qt::Key_3)
-            m_hooks.focusSlider(2, 6);
+            m_pages->focusSlider(2, 6);
         else
-            m_hooks.focusSlider(4, 8);
+            m_pages->focusSlider(4, 8);
         return true;
     case Qt::Key_4:
     case Qt::Key_6:
     case Qt::Key_7:
         if (!activityPage)
             return false;
-        if (m_hooks.cycleOption)
-            m_hooks.cycleOption(key == Qt::Key_4 ? 3 : key == Qt::Key_6 ? 9 : 10);
+        m_pages->cycleOption(key == Qt::Key_4 ? 3 : key == Qt::Key_6 ? 9 : 10);
         return true;
     case Qt::Key_G:
         if (isShowing(m_go)) {
@@ -689,7 +681,7 @@ bool MainWindow::routeKey(QKeyEvent *event)
         return false;
     case Qt::Key_F:
     case Qt::Key_B:
-        return m_hooks.pageKey && m_hooks.pageKey(key == Qt::Key_F);
+        return m_report->pageKey(key == Qt::Key_F);
     case Qt::Key_M:
         if (isShowing(m_menu) && m_menu->isEnabled()) {
             m_menu->setFocus();
@@ -710,8 +702,7 @@ void MainWindow::signInPrompt()
     m_display->repaintBackground();
     showStatusPanels(false);
 
-    if (m_hooks.tickingOff)
-        m_hooks.tickingOff();
+    m_run->tickingOff();
     m_session.activityCode = 0;
     m_session.signedIn = false;
     REFRESH_MENUBAR();

@@ -2,10 +2,10 @@
 // `frmMain`, the trainer's one window: a full-screen drawing surface carrying the tool bar
 // with the activity menu, the sign-in prompt, the work panels of the activity, list,
 // editor, copy and report pages, and the status bar. It sees every key before the focused
-// control and routes it (routeKey). The exercise, list and report parts plug in through
-// ShellHooks and fill the panels created here.
+// control and routes it (routeKey). The run, the pages and the report fill the panels
+// created here, and the window drives them through the interfaces of shellparts.h.
 #include "common/ui/documentopener.h"
-#include "trainer/shell/shellhooks.h"
+#include "trainer/shell/shellparts.h"
 
 #include <QMap>
 #include <QPointer>
@@ -51,17 +51,23 @@ public:
     static constexpr int kPasswordLength = 8;
     static constexpr double kToolbarUnits = 60;
 
-    MainWindow(Session &session, TickSource &ticks, QWidget *parent = nullptr);
+    // Failures of sign-in go to `errors`, the program's error reporter.
+    MainWindow(Session &session, TickSource &ticks, ErrorSink &errors, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     FlashDisplay *display() const { return m_display; }
-    ShellHooks &hooks() { return m_hooks; }
     Session &session() { return m_session; }
+
+    // The parts the window drives, set when the program is put together, before the
+    // window is used.
+    void setParts(ShellRun &run, ShellPages &pages, ShellReport &report);
+    ShellRun &run() const { return *m_run; }
+    ShellPages &pages() const { return *m_pages; }
+    ShellReport &report() const { return *m_report; }
 
     // The dialogs and message boxes; the window makes real ones unless given others.
     void setPrompter(Prompter *prompter);
     Prompter &prompter();
-    void setErrorSink(ErrorSink *errors) { m_errors = errors; }
     // How Instructions opens the help page; unset calls are the system's own.
     void setDocumentSystem(DocumentOpener::System system) { m_documents = std::move(system); }
 
@@ -151,10 +157,12 @@ private:
 
     Session &m_session;
     TickSource &m_ticks;
-    ShellHooks m_hooks;
+    ErrorSink &m_errors;
+    ShellRun *m_run = nullptr;
+    ShellPages *m_pages = nullptr;
+    ShellReport *m_report = nullptr;
     Prompter *m_prompter = nullptr;
     std::unique_ptr<Prompter> m_ownPrompter;
-    ErrorSink *m_errors = nullptr;
     DocumentOpener::System m_documents;
 
     FlashDisplay *m_display = nullptr;

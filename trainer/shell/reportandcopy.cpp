@@ -40,15 +40,6 @@ ReportAndCopy::ReportAndCopy(MainWindow &window, const Waiter &clock, ErrorSink 
     outlets.receivingFolder = [&session](const QString &folder) { session.studentFolder = folder; };
     outlets.finished = [&window] { window.nextStudent(); };
     m_copy->setOutlets(std::move(outlets));
-
-    window.hooks().showReport = [this] { showReport(); };
-    window.hooks().pageKey = [this](bool forward) {
-        QPushButton *button = forward ? m_report->forwardButton() : m_report->backButton();
-        if (!m_window.isShowing(button))
-            return false;
-        button->click();
-        return true;
-    };
 }
 
 ReportAndCopy::~ReportAndCopy() = default;
@@ -89,6 +80,15 @@ void ReportAndCopy::showReport()
     const Outcome shown = m_report->showReport(m_window.session().studentFolder);
     if (!shown.ok())
         report(shown);
+}
+
+bool ReportAndCopy::pageKey(bool forward)
+{
+    QPushButton *button = forward ? m_report->forwardButton() : m_report->backButton();
+    if (!m_window.isShowing(button))
+        return false;
+    button->click();
+    return true;
 }
 
 bool ReportAndCopy::optionChangeAllowed()

@@ -4,6 +4,7 @@
 // copy mode through the options lock's gate, and option changes ask the options gate.
 // The gates are armed by the lock files of the signed-in student's folder.
 #include "trainer/engine/optionsgate.h"
+#include "trainer/shell/shellparts.h"
 #include "trainer/ui/copypage.h"
 
 #include <QObject>
@@ -17,7 +18,7 @@ class Outcome;
 class ReportPage;
 class Waiter;
 
-class ReportAndCopy : public QObject, private OptionsGate::Prompts
+class ReportAndCopy : public QObject, public ShellReport, private OptionsGate::Prompts
 {
     Q_OBJECT
 
@@ -27,8 +28,10 @@ public:
     ReportAndCopy(MainWindow &window, const Waiter &clock, ErrorSink &errors);
     ~ReportAndCopy() override;
 
-    // "Report!" of the menu (after the shell has set the status message).
-    void showReport();
+    // ShellReport: "Report!" of the menu (after the shell has set the status message), and
+    // the keys F and B.
+    void showReport() override;
+    bool pageKey(bool forward) override;
     // The Copy button of the list page: acts only while an activity is chosen, asks the
     // options gate and enters copy mode with the entries of the list menu.
     void copyButton(const QList<CopyPage::Entry> &listMenu);

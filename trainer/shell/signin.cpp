@@ -55,8 +55,7 @@ void MainWindow::greetAndOpenSession()
     }
     m_display->showCentred(greeting.lastSession, kLastSessionRow, 1);
 
-    if (m_hooks.setOwnGroupEntry)
-        m_hooks.setOwnGroupEntry(m_session);
+    m_pages->startSession(m_session);
 
     m_display->setColours(Palette(m_session.richColour));
     m_display->repaintBackground();
@@ -71,13 +70,11 @@ void MainWindow::greetAndOpenSession()
     if (!prepared.opened)
         return;
 
-    if (m_hooks.loadCurrentList)
-        m_hooks.loadCurrentList(m_session);
+    m_pages->loadCurrentList(m_session);
 
     m_session.signedIn = true;
     setStatusStudent(m_session.studentName);
-    if (m_hooks.showPointsToday)
-        m_hooks.showPointsToday(m_session);
+    m_run->setPointsToday(m_session.pointsTodayTenths);
     showStatusPanels(true);
     backToMenu();
 
@@ -87,10 +84,8 @@ void MainWindow::greetAndOpenSession()
 
 void MainWindow::reportOutcome(const Outcome &outcome)
 {
-    if (!m_errors)
-        return;
     for (const ErrorText &e : outcome.errors())
-        m_errors->report(e.text, e.systemError);
+        m_errors.report(e.text, e.systemError);
 }
 
 void MainWindow::nextStudent()
