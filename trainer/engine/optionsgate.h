@@ -3,6 +3,7 @@
 // While the lock is on, passing the gate asks for the options password; the right
 // password opens the gate for two minutes counted from the moment it was given.
 #include "common/studentfolder.h"
+#include "common/usermessage.h"
 #include "trainer/engine/waiter.h"
 
 #include <QString>
@@ -16,7 +17,7 @@ class OptionsGate
 {
 public:
     static constexpr qint64 kOpenMs = 120 * 1000;
-    static constexpr char kTitle[] = "Attention";
+    static constexpr const char *kTitle = kAttention;
     static constexpr char kPrompt[] =
         "Teacher - please enter Options password to unlock Options for two minutes.";
     static constexpr char kWrongPassword[] = "Options password is not correct.";

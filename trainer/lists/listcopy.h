@@ -5,6 +5,7 @@
 // copies go on from the same lists after the giver has left.
 #include "common/outcome.h"
 #include "common/storagesettings.h"
+#include "common/usermessage.h"
 
 #include <QList>
 #include <QString>
@@ -41,7 +42,7 @@ public:
             ReceiverFailed,    // the receiver's list file or report failed; see message and errors
             CopyFailed,
         };
-        enum class Icon { None, Information, Warning };
+        using Icon = MessageIcon;
 
         Status status = Status::Copied;
         // The receiving folder as computed from the password or the drive; it becomes the

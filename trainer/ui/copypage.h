@@ -4,6 +4,7 @@
 // copies; any number of copies until "Finished". Fills the main window's copy panel.
 #include "common/outcome.h"
 #include "common/storagesettings.h"
+#include "common/usermessage.h"
 #include "trainer/lists/listcopy.h"
 
 #include <QObject>
@@ -25,7 +26,7 @@ class CopyPage : public QObject
     Q_OBJECT
 
 public:
-    static constexpr char kTitle[] = "Attention";
+    static constexpr const char *kTitle = kAttention;
     static constexpr char kFolderStep3[] = "Then click here and enter student password to receive lists.";
     static constexpr char kDiskStep3[] =
         "Then remove Student Disk and insert disk to receive lists. When ready click this button.";

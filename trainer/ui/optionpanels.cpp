@@ -1,5 +1,6 @@
 #include "trainer/ui/optionpanels.h"
 
+#include "common/usermessage.h"
 #include "trainer/engine/optiontable.h"
 
 #include <QApplication>
@@ -86,7 +87,7 @@ OptionPanels::OptionPanels(QWidget *recitePanel, QWidget *spellingPanel, OptionT
     buildRecite(recitePanel);
     buildSpelling(spellingPanel);
     m_message = [panel = recitePanel](const QString &text) {
-        QMessageBox::warning(panel ? panel->window() : nullptr, QStringLiteral("Attention"), text);
+        QMessageBox::warning(panel ? panel->window() : nullptr, QString::fromLatin1(kAttention), text);
     };
 }
 
