@@ -23,8 +23,9 @@ const QChar kTab(u'\t');
 QByteArray rec(const QString &text) { return WordList::formatRecord(text); }
 } // namespace
 
-// The list pages over a student folder and a words folder, with recording outlets.
-struct Fixture
+// The list pages over a student folder and a words folder; the fixture stands in for the
+// program around them and notes what they ask of it.
+struct Fixture : ListPages::Host
 {
     QTemporaryDir dir;
     QString words = dir.path() + QStringLiteral("/WORDS/");
@@ -36,7 +37,7 @@ struct Fixture
     ListAudio audio{QString(), dir.path()};
     IniFile prefs;
     std::unique_ptr<OptionsFile> optionsFile;
-    ListPages pages{listPanel, editPanel, audio, options};
+    ListPages pages{listPanel, editPanel, audio, options, *this};
     QString statusText;
     QStringList questions;
     bool answer = true;
@@ -56,22 +57,29 @@ struct Fixture
         optionsFile = std::make_unique<OptionsFile>(student, prefs);
         optionsFile->prepare();
         options.setDefaults();
-        ListPages::Outlets out;
-        out.setStatusMessage = [this](const QString &t) { return std::exchange(statusText, t); };
-        out.reportErrors = [this](const Outcome &o) { errors << o.text(); };
-        out.confirm = [this](const QString &q) {
-            questions << q;
-            return answer;
-        };
-        out.message = [this](ListPages::Icon, const QString &t) { messages << t; };
-        out.setGoEnabled = [this](bool on) { goEnabled = on; };
-        out.itemWidth = [](const QString &item) { return int(item.size()) * 10; };
-        pages.setOutlets(out);
         pages.setWordsFolder(words);
         pages.buildCatalogue();
         pages.startSession(student, QStringLiteral("Ann"), prefs, optionsFile.get());
         window.show();
     }
+
+    QString setStatusMessage(const QString &text) override { return std::exchange(statusText, text); }
+    void reportErrors(const Outcome &outcome) override { errors << outcome.text(); }
+    bool confirm(const QString &question) override
+    {
+        questions << question;
+        return answer;
+    }
+    void message(ListPages::Icon, const QString &text) override { messages << text; }
+    void fatal() override {}
+    void hideActivityPage() override {}
+    void showToolbar(bool) override {}
+    void listChosen() override {}
+    void listLoaded() override {}
+    void setGoEnabled(bool enabled) override { goEnabled = enabled; }
+    void newListStarted() override {}
+    int itemWidth(const QString &item) const override { return int(item.size()) * 10; }
+    void copyRequested() override {}
 
     QListWidget *menu() const { return listPanel->findChild<QListWidget *>(QStringLiteral("lstSelectList")); }
     QPushButton *button(const char *name) const { return window.findChild<QPushButton *>(QLatin1String(name)); }

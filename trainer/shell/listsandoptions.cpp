@@ -38,7 +38,7 @@ ListsAndOptions::ListsAndOptions(MainWindow &window, ErrorSink &errors, ReportAn
     const ActivityPage::Places places{window.activityLabel(), window.optionPanel(0), window.optionPanel(1),
                                       window.activityHelpPanel()};
     m_activity = new ActivityPage(places, session.options, session.step, session.activityCode, this);
-    m_lists = new ListPages(window.listPanel(), window.editPanel(), *m_audio, session.options, this);
+    m_lists = new ListPages(window.listPanel(), window.editPanel(), *m_audio, session.options, *this, this);
     m_lists->loader().setSpeaker(m_speaker.get());
 
     OptionPanels &panels = m_activity->panels();
@@ -68,57 +68,71 @@ ListsAndOptions::ListsAndOptions(MainWindow &window, ErrorSink &errors, ReportAn
     };
     m_activity->setOutlets(std::move(a));
 
-    ListPages::Outlets l;
-    l.setStatusMessage = [this](const QString &text) { return m_window.setStatusMessage(text); };
-    l.reportErrors = [this](const Outcome &outcome) { reportOutcome(outcome); };
-    l.confirm = [this](const QString &question) {
-        return m_window.prompter().confirm(question, QPoint(m_window.width() / 3, m_window.height() / 3));
-    };
-    l.message = [this](ListPages::Icon icon, const QString &text) {
-        const QString title = QLatin1String(kAttentionTitle);
-        switch (icon) {
-        case ListPages::Icon::Information:
-            m_window.prompter().inform(title, text);
-            break;
-        case ListPages::Icon::Warning:
-            m_window.prompter().warn(title, text);
-            break;
-        case ListPages::Icon::Stop:
-            m_window.prompter().stop(title, text);
-            break;
-        }
-    };
-    l.fatal = [this] { emit m_window.shutDownRequested(); };
-    l.hideActivityPage = [this] { m_window.setActivityPageShown(false); };
-    l.showToolbar = [this](bool shown) { m_window.setToolbarShown(shown); };
-    l.listChosen = [this] { m_activity->listChosen(); };
-    l.listLoaded = [this] {
-        m_activity->refreshPanels();
-        m_activity->panels().showNoAudioNotice(m_lists->current().audioNotice);
-    };
-    l.setGoEnabled = [this](bool on) { m_window.setGoEnabled(on); };
-    l.newListStarted = [this, &session] {
-        // A new list starts with the Spelling panel's Randomize on NO.
-        session.options.setValue(OptionTable::SpellingRandomize, 0);
-        m_activity->refreshPanels();
-    };
-    l.itemWidth = [this](const QString &item) { return m_window.display()->textWidth(item, kMeasureStyle); };
-    l.copyRequested = [this] {
-        QList<CopyPage::Entry> entries;
-        for (const ListMenuEntry &e : m_lists->menu().entries)
-            entries.append(CopyPage::Entry{e.caption, e.number});
-        m_reportAndCopy.copyButton(entries);
-    };
-    m_lists->setOutlets(std::move(l));
     panels.setChangeGate([this] { return m_reportAndCopy.optionChangeAllowed(); });
 }
 
 ListsAndOptions::~ListsAndOptions() = default;
 
-void ListsAndOptions::reportOutcome(const Outcome &outcome)
+void ListsAndOptions::reportErrors(const Outcome &outcome)
 {
     for (const ErrorText &e : outcome.errors())
         m_errors.report(e.text, e.systemError);
+}
+
+QString ListsAndOptions::setStatusMessage(const QString &text) { return m_window.setStatusMessage(text); }
+
+bool ListsAndOptions::confirm(const QString &question)
+{
+    return m_window.prompter().confirm(question, QPoint(m_window.width() / 3, m_window.height() / 3));
+}
+
+void ListsAndOptions::message(ListPages::Icon icon, const QString &text)
+{
+    const QString title = QLatin1String(kAttentionTitle);
+    switch (icon) {
+    case ListPages::Icon::Information:
+        m_window.prompter().inform(title, text);
+        break;
+    case ListPages::Icon::Warning:
+        m_window.prompter().warn(title, text);
+        break;
+    case ListPages::Icon::Stop:
+        m_window.prompter().stop(title, text);
+        break;
+    }
+}
+
+void ListsAndOptions::fatal() { emit m_window.shutDownRequested(); }
+
+void ListsAndOptions::hideActivityPage() { m_window.setActivityPageShown(false); }
+
+void ListsAndOptions::showToolbar(bool shown) { m_window.setToolbarShown(shown); }
+
+void ListsAndOptions::listChosen() { m_activity->listChosen(); }
+
+void ListsAndOptions::listLoaded()
+{
+    m_activity->refreshPanels();
+    m_activity->panels().showNoAudioNotice(m_lists->current().audioNotice);
+}
+
+void ListsAndOptions::setGoEnabled(bool enabled) { m_window.setGoEnabled(enabled); }
+
+void ListsAndOptions::newListStarted()
+{
+    // A new list starts with the Spelling panel's Randomize on NO.
+    m_window.session().options.setValue(OptionTable::SpellingRandomize, 0);
+    m_activity->refreshPanels();
+}
+
+int ListsAndOptions::itemWidth(const QString &item) const { return m_window.display()->textWidth(item, kMeasureStyle); }
+
+void ListsAndOptions::copyRequested()
+{
+    QList<CopyPage::Entry> entries;
+    for (const ListMenuEntry &e : m_lists->menu().entries)
+        entries.append(CopyPage::Entry{e.caption, e.number});
+    m_reportAndCopy.copyButton(entries);
 }
 
 void ListsAndOptions::buildCatalogue()

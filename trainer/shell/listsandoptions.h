@@ -24,7 +24,10 @@ class MainWindow;
 class ReportAndCopy;
 class SpeechEngine;
 
-class ListsAndOptions : public QObject, public ShellPages, public ExerciseController::Lists
+class ListsAndOptions : public QObject,
+                        public ShellPages,
+                        public ExerciseController::Lists,
+                        private ListPages::Host
 {
     Q_OBJECT
 public:
@@ -59,7 +62,20 @@ public:
     void playRecording(int itemIndex, bool wait) override;
 
 private:
-    void reportOutcome(const Outcome &outcome);
+    // ListPages::Host
+    QString setStatusMessage(const QString &text) override;
+    void reportErrors(const Outcome &outcome) override;
+    bool confirm(const QString &question) override;
+    void message(ListPages::Icon icon, const QString &text) override;
+    void fatal() override;
+    void hideActivityPage() override;
+    void showToolbar(bool shown) override;
+    void listChosen() override;
+    void listLoaded() override;
+    void setGoEnabled(bool enabled) override;
+    void newListStarted() override;
+    int itemWidth(const QString &item) const override;
+    void copyRequested() override;
 
     MainWindow &m_window;
     ErrorSink &m_errors;

@@ -43,21 +43,17 @@ public:
 
 } // namespace
 
-ListPages::ListPages(QWidget *listPanel, QWidget *editPanel, ListAudio &audio, OptionTable &options, QObject *parent)
-    : QObject(parent), m_loader(m_catalogue, audio, options), m_listPanel(listPanel), m_editPanel(editPanel)
+ListPages::ListPages(QWidget *listPanel, QWidget *editPanel, ListAudio &audio, OptionTable &options, Host &host,
+                     QObject *parent)
+    : QObject(parent), m_loader(m_catalogue, audio, options), m_host(host), m_listPanel(listPanel),
+      m_editPanel(editPanel)
 {
     buildListPanel(listPanel);
     buildEditPanel(editPanel);
+    m_editor->setMeasure([this](const QString &item) { return m_host.itemWidth(item); });
 }
 
 ListPages::~ListPages() = default;
-
-void ListPages::setOutlets(Outlets outlets)
-{
-    m_out = std::move(outlets);
-    if (m_out.itemWidth)
-        m_editor->setMeasure(m_out.itemWidth);
-}
 
 void ListPages::setWordsFolder(const QString &folder) { m_loader.setWordsFolder(folder); }
 
@@ -105,10 +101,7 @@ void ListPages::buildListPanel(QWidget *panel)
     connect(m_edit, &QPushButton::clicked, this, &ListPages::editList);
     connect(m_new, &QPushButton::clicked, this, &ListPages::newList);
     connect(m_clear, &QPushButton::clicked, this, &ListPages::clearList);
-    connect(m_copy, &QPushButton::clicked, this, [this] {
-        if (m_out.copyRequested)
-            m_out.copyRequested();
-    });
+    connect(m_copy, &QPushButton::clicked, this, [this] { m_host.copyRequested(); });
 }
 
 void ListPages::buildEditPanel(QWidget *panel)
@@ -141,7 +134,7 @@ void ListPages::buildEditPanel(QWidget *panel)
     connect(m_editor, &ListEditorPanel::cancelRequested, this, &ListPages::cancelEdit);
 }
 
-QString ListPages::status(const QString &text) { return m_out.setStatusMessage ? m_out.setStatusMessage(text) : QString(); }
+QString ListPages::status(const QString &text) { return m_host.setStatusMessage(text); }
 
 void ListPages::syncGroupBox()
 {
@@ -181,8 +174,7 @@ bool ListPages::loadRememberedList()
     syncGroupBox();
     // Go may still be off from the list page of the student before, whose own group was
     // empty; the list just loaded is this student's, so Go starts on as at program start.
-    if (m_out.setGoEnabled)
-        m_out.setGoEnabled(true);
+    m_host.setGoEnabled(true);
     return ok;
 }
 
@@ -192,10 +184,9 @@ bool ListPages::loadCurrentList(bool running)
     const Outcome outcome = m_loader.load(m_current, running);
     syncGroupBox();
     status(QString());
-    if (m_out.listLoaded)
-        m_out.listLoaded();
-    if (!outcome.ok() && m_out.reportErrors)
-        m_out.reportErrors(outcome);
+    m_host.listLoaded();
+    if (!outcome.ok())
+        m_host.reportErrors(outcome);
     return outcome.ok();
 }
 
@@ -214,8 +205,7 @@ void ListPages::showListSelection()
     else if (!m_menu.entries.isEmpty())
         m_lists->setCurrentRow(0);
 
-    if (m_out.hideActivityPage)
-        m_out.hideActivityPage();
+    m_host.hideActivityPage();
     m_ok->setDefault(true);
     m_listPanel->show();
     status(QLatin1String(kListSelection));
@@ -242,10 +232,8 @@ void ListPages::buildListMenu(int n)
     const int group = m_catalogue.selectedGroup();
     m_menu = drill::buildListMenu(qMax(0, group), m_loader.studentFolder(), m_loader.wordsFolder());
     if (!m_menu.ok) {
-        if (m_out.message)
-            m_out.message(Icon::Stop, QLatin1String(WordList::kLoadingListsFailed) + m_menu.errorText + QLatin1Char(')'));
-        if (m_out.fatal)
-            m_out.fatal();
+        m_host.message(Icon::Stop, QLatin1String(WordList::kLoadingListsFailed) + m_menu.errorText + QLatin1Char(')'));
+        m_host.fatal();
         return;
     }
     for (const ListMenuEntry &entry : m_menu.entries)
@@ -260,8 +248,7 @@ void ListPages::buildListMenu(int n)
 void ListPages::applyButtons()
 {
     const ListButtons b = listButtons(qMax(0, m_catalogue.selectedGroup()), int(m_menu.entries.size()));
-    if (m_out.setGoEnabled)
-        m_out.setGoEnabled(b.go);
+    m_host.setGoEnabled(b.go);
     m_edit->setEnabled(b.edit);
     m_edit->setText(b.editCaption);
     m_edit->setToolTip(b.editCaption + QStringLiteral(" the selected list."));
@@ -292,8 +279,7 @@ void ListPages::chooseList()
     m_loader.remember(number);
     loadCurrentList();
     m_listPanel->hide();
-    if (m_out.listChosen)
-        m_out.listChosen();
+    m_host.listChosen();
 }
 
 void ListPages::editList()
@@ -316,11 +302,9 @@ void ListPages::openEditor(bool isNew)
 {
     const int group = qMax(0, m_catalogue.selectedGroup());
     m_editingNew = isNew && group == 0;
-    if (m_out.hideActivityPage)
-        m_out.hideActivityPage();
+    m_host.hideActivityPage();
     m_listPanel->hide();
-    if (m_out.showToolbar)
-        m_out.showToolbar(false);
+    m_host.showToolbar(false);
 
     const bool shared = group > 0;
     m_editor->setList(m_current.title, m_current.recordItems, m_current.type);
@@ -339,13 +323,11 @@ void ListPages::openEditor(bool isNew)
     m_listNumberFrame->setVisible(m_editingNew);
     if (m_editingNew) {
         m_editor->clearList();
-        if (m_out.newListStarted)
-            m_out.newListStarted();
+        m_host.newListStarted();
         m_listNumbers->clear();
         const QList<int> free = m_menu.freeNumbers();
         if (free.isEmpty()) {
-            if (m_out.message)
-                m_out.message(Icon::Warning, QLatin1String(kAllListsInUse));
+            m_host.message(Icon::Warning, QLatin1String(kAllListsInUse));
             m_editPanel->hide();
             showListPanel();
             return;
@@ -363,8 +345,7 @@ void ListPages::showListPanel()
 {
     status(QLatin1String(kListSelection));
     m_listPanel->show();
-    if (m_out.showToolbar)
-        m_out.showToolbar(true);
+    m_host.showToolbar(true);
 }
 
 void ListPages::closeEditor()
@@ -387,8 +368,7 @@ void ListPages::saveList()
     draft.title = m_editor->title();
     draft.itemsText = m_editor->itemText();
     draft.type = WordList::typeOfLetter(m_editor->typeLetter());
-    const auto width = m_out.itemWidth ? WordList::ItemWidth(m_out.itemWidth)
-                                       : WordList::ItemWidth([](const QString &) { return 0; });
+    const WordList::ItemWidth width = [this](const QString &item) { return m_host.itemWidth(item); };
     const WordList::SaveResult result = WordList::saveStudentList(m_loader.studentFolder(), number, draft, width);
     switch (result.status) {
     case WordList::SaveResult::Status::Saved:
@@ -398,23 +378,21 @@ void ListPages::saveList()
         break;
     case WordList::SaveResult::Status::Refused:
         status(QString());
-        if (m_out.message)
-            m_out.message(Icon::Information, result.message);
+        m_host.message(Icon::Information, result.message);
         break;
     case WordList::SaveResult::Status::Declined:
         status(QString());
         break;
     case WordList::SaveResult::Status::Failed:
         status(QString());
-        if (m_out.reportErrors)
-            m_out.reportErrors(Outcome::failure(result.message, result.errorText));
+        m_host.reportErrors(Outcome::failure(result.message, result.errorText));
         break;
     }
 }
 
 void ListPages::cancelEdit()
 {
-    if (m_editor->hasChanges() && !(m_out.confirm && m_out.confirm(QLatin1String(WordList::kCancelQuestion))))
+    if (m_editor->hasChanges() && !m_host.confirm(QLatin1String(WordList::kCancelQuestion)))
         return;
     m_editingNew = false;
     closeEditor();
@@ -426,12 +404,11 @@ void ListPages::clearList()
         return;
     const int n = selectedListNumber();
     const QString question = QStringLiteral("Delete list ") + QString::number(n) + QStringLiteral("  -  Are you sure?");
-    if (!m_out.confirm || !m_out.confirm(question))
+    if (!m_host.confirm(question))
         return;
     const WordList::WriteResult written = WordList::clearStudentList(m_loader.studentFolder(), n);
     if (!written.ok) {
-        if (m_out.reportErrors)
-            m_out.reportErrors(Outcome::failure(QLatin1String(WordList::kProblemSavingList), written.errorText));
+        m_host.reportErrors(Outcome::failure(QLatin1String(WordList::kProblemSavingList), written.errorText));
         return;
     }
     buildListMenu(n);

@@ -10,8 +10,6 @@
 
 #include <QObject>
 
-#include <functional>
-
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -40,41 +38,42 @@ public:
 
     enum class Icon { Information, Warning, Stop };
 
-    // What the pages ask of the main window.
-    struct Outlets
+    // What the pages ask of the program around them; ListsAndOptions implements it.
+    class Host
     {
-        std::function<QString(const QString &)> setStatusMessage;
-        std::function<void(const Outcome &)> reportErrors;
+    public:
+        virtual ~Host() = default;
+        // Puts the text into the status bar's message panel; gives the text it replaced.
+        virtual QString setStatusMessage(const QString &text) = 0;
+        virtual void reportErrors(const Outcome &outcome) = 0;
         // Yes/No question titled "Attention"; true for Yes.
-        std::function<bool(const QString &)> confirm;
+        virtual bool confirm(const QString &question) = 0;
         // A message box titled "Attention".
-        std::function<void(Icon, const QString &)> message;
+        virtual void message(Icon icon, const QString &text) = 0;
         // A failure that ends the program (its message has been shown).
-        std::function<void()> fatal;
+        virtual void fatal() = 0;
         // Hide the activity page and its help frame.
-        std::function<void()> hideActivityPage;
-        std::function<void(bool)> showToolbar;
+        virtual void hideActivityPage() = 0;
+        virtual void showToolbar(bool shown) = 0;
         // A list was chosen and loaded: the activity page comes back (List chosen).
-        std::function<void()> listChosen;
+        virtual void listChosen() = 0;
         // The current list changed: list names, audio notice.
-        std::function<void()> listLoaded;
+        virtual void listLoaded() = 0;
         // Go is enabled exactly when the list menu has entries.
-        std::function<void(bool)> setGoEnabled;
+        virtual void setGoEnabled(bool enabled) = 0;
         // A new list is being made: the option button 0 is selected.
-        std::function<void()> newListStarted;
+        virtual void newListStarted() = 0;
         // Width of an item in the flash measure.
-        std::function<int(const QString &)> itemWidth;
+        virtual int itemWidth(const QString &item) const = 0;
         // The Copy button (copy mode of the student's lists).
-        std::function<void()> copyRequested;
+        virtual void copyRequested() = 0;
     };
 
     // `listPanel` is picList, `editPanel` picEdit.
-    ListPages(QWidget *listPanel, QWidget *editPanel, ListAudio &audio, OptionTable &options,
+    ListPages(QWidget *listPanel, QWidget *editPanel, ListAudio &audio, OptionTable &options, Host &host,
               QObject *parent = nullptr);
     ~ListPages() override;
 
-    void setOutlets(Outlets outlets);
-    const Outlets &outlets() const { return m_out; }
     void setWordsFolder(const QString &folder);
 
     // Start-up: the group drop-down from the words folder.
@@ -126,7 +125,7 @@ private:
     GroupCatalogue m_catalogue;
     ListLoader m_loader;
     ListMenu m_menu;
-    Outlets m_out;
+    Host &m_host;
     QString m_studentName;
     bool m_busy = false;
     bool m_editCopyShown = true;
