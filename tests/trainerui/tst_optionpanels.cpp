@@ -9,18 +9,20 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-// The two panels in one window, as on the activity page, plus a button outside them.
+// The two panels in one window, as on the activity page, plus a button outside them; the
+// page stands in for the program, counting saves and opening or closing the options gate.
 using namespace drill;
 
-struct Page
+struct Page : OptionPanels::Host
 {
     QWidget window;
     QFrame *recite = new QFrame(&window);
     QFrame *spelling = new QFrame(&window);
     QPushButton *go = new QPushButton(QStringLiteral("Go"), &window);
     OptionTable table;
-    OptionPanels panels{recite, spelling, table};
+    OptionPanels panels{recite, spelling, table, *this};
     int saves = 0;
+    bool gateOpen = true;
 
     Page()
     {
@@ -29,12 +31,16 @@ struct Page
         layout->addWidget(spelling);
         layout->addWidget(go);
         table.setDefaults();
-        panels.setSaver([this] {
-            ++saves;
-            return QString();
-        });
     }
     QString label(int option) const { return panels.valueLabel(option)->text(); }
+
+    QString writeOptions() override
+    {
+        ++saves;
+        return QString();
+    }
+    bool optionChangeAllowed() override { return gateOpen; }
+    void showSaveError(const QString &) override {}
 };
 
 class TestOptionPanels : public QObject
@@ -105,7 +111,7 @@ private slots:
         QCOMPARE(page.label(OptionTable::SpellingRepeat), QStringLiteral("TWICE"));
 
         // A closed gate keeps every option as it was.
-        page.panels.setChangeGate([] { return false; });
+        page.gateOpen = false;
         page.panels.button(5)->click();
         page.panels.slider(OptionTable::SpellingRepeat)->setValue(5);
         QCOMPARE(page.table.value(OptionTable::TypeAnswers), 0);

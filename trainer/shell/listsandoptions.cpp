@@ -37,38 +37,13 @@ ListsAndOptions::ListsAndOptions(MainWindow &window, ErrorSink &errors, ReportAn
 
     const ActivityPage::Places places{window.activityLabel(), window.optionPanel(0), window.optionPanel(1),
                                       window.activityHelpPanel()};
-    m_activity = new ActivityPage(places, session.options, session.step, session.activityCode, this);
+    m_activity = new ActivityPage(places, session.options, session.step, session.activityCode, *this, *this, this);
     m_lists = new ListPages(window.listPanel(), window.editPanel(), *m_audio, session.options, *this, this);
     m_lists->loader().setSpeaker(m_speaker.get());
 
     OptionPanels &panels = m_activity->panels();
     panels.setUpdateFlag(&session.updateFlag);
-    panels.setSaver([&session] { return session.optionsFile ? session.optionsFile->save(session.options) : QString(); });
-    panels.setMessageSink([this](const QString &text) { m_window.prompter().warn(QLatin1String(kAttentionTitle), text); });
     connect(&panels, &OptionPanels::listRequested, this, [this] { m_lists->showListSelection(); });
-
-    ActivityPage::Outlets a;
-    a.list = [this] {
-        const CurrentList &c = m_lists->current();
-        return ActivityPage::ListFacts{c.type, c.audio, c.caption};
-    };
-    a.prepareWindow = [this, &session] {
-        m_window.display()->repaintBackground();
-        m_window.run().setPointsToday(session.pointsTodayTenths);
-        m_window.setStopShown(false);
-        m_lists->setEditCopyShown(session.activityCode == Activity::Recite || session.activityCode == Activity::Spelling);
-    };
-    a.showPage = [this] {
-        m_window.setActivityPageShown(true);
-        m_window.listPanel()->hide();
-        // A voice replaced while the list loaded is told with the page, once the window has
-        // finished putting the page up (which empties the message panel).
-        if (const QString notice = m_speaker->takeNotice(); !notice.isEmpty())
-            QTimer::singleShot(0, this, [this, notice] { m_window.setStatusMessage(notice); });
-    };
-    m_activity->setOutlets(std::move(a));
-
-    panels.setChangeGate([this] { return m_reportAndCopy.optionChangeAllowed(); });
 }
 
 ListsAndOptions::~ListsAndOptions() = default;
@@ -77,6 +52,44 @@ void ListsAndOptions::reportErrors(const Outcome &outcome)
 {
     for (const ErrorText &e : outcome.errors())
         m_errors.report(e.text, e.systemError);
+}
+
+ActivityPage::ListFacts ListsAndOptions::currentList() const
+{
+    const CurrentList &c = m_lists->current();
+    return ActivityPage::ListFacts{c.type, c.audio, c.caption};
+}
+
+void ListsAndOptions::prepareWindow()
+{
+    const Session &session = m_window.session();
+    m_window.display()->repaintBackground();
+    m_window.run().setPointsToday(session.pointsTodayTenths);
+    m_window.setStopShown(false);
+    m_lists->setEditCopyShown(session.activityCode == Activity::Recite || session.activityCode == Activity::Spelling);
+}
+
+void ListsAndOptions::showPage()
+{
+    m_window.setActivityPageShown(true);
+    m_window.listPanel()->hide();
+    // A voice replaced while the list loaded is told with the page, once the window has
+    // finished putting the page up (which empties the message panel).
+    if (const QString notice = m_speaker->takeNotice(); !notice.isEmpty())
+        QTimer::singleShot(0, this, [this, notice] { m_window.setStatusMessage(notice); });
+}
+
+QString ListsAndOptions::writeOptions()
+{
+    Session &session = m_window.session();
+    return session.optionsFile ? session.optionsFile->save(session.options) : QString();
+}
+
+bool ListsAndOptions::optionChangeAllowed() { return m_reportAndCopy.optionChangeAllowed(); }
+
+void ListsAndOptions::showSaveError(const QString &text)
+{
+    m_window.prompter().warn(QLatin1String(kAttentionTitle), text);
 }
 
 QString ListsAndOptions::setStatusMessage(const QString &text) { return m_window.setStatusMessage(text); }

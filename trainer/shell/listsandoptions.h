@@ -27,6 +27,8 @@ class SpeechEngine;
 class ListsAndOptions : public QObject,
                         public ShellPages,
                         public ExerciseController::Lists,
+                        private ActivityPage::Host,
+                        private OptionPanels::Host,
                         private ListPages::Host
 {
     Q_OBJECT
@@ -62,6 +64,16 @@ public:
     void playRecording(int itemIndex, bool wait) override;
 
 private:
+    // ActivityPage::Host
+    ActivityPage::ListFacts currentList() const override;
+    void prepareWindow() override;
+    void showPage() override;
+
+    // OptionPanels::Host
+    QString writeOptions() override;
+    bool optionChangeAllowed() override;
+    void showSaveError(const QString &text) override;
+
     // ListPages::Host
     QString setStatusMessage(const QString &text) override;
     void reportErrors(const Outcome &outcome) override;

@@ -59,11 +59,12 @@ QFrame *stepFrame(QWidget *parent, const char *frameName, const char *arrowName,
 
 } // namespace
 
-ActivityPage::ActivityPage(const Places &places, OptionTable &options, int &step, int &activity, QObject *parent)
+ActivityPage::ActivityPage(const Places &places, OptionTable &options, int &step, int &activity, Host &host,
+                           OptionPanels::Host &panelsHost, QObject *parent)
     : QObject(parent), m_options(options), m_step(step), m_activity(activity), m_steps(step, activity),
-      m_program(places.program)
+      m_host(host), m_program(places.program)
 {
-    m_panels = new OptionPanels(places.recitePanel, places.spellingPanel, options, this);
+    m_panels = new OptionPanels(places.recitePanel, places.spellingPanel, options, panelsHost, this);
     connect(m_panels, &OptionPanels::spellingSpeakChanged, this, &ActivityPage::writeTexts);
 
     QWidget *help = places.help;
@@ -88,7 +89,7 @@ ActivityPage::ActivityPage(const Places &places, OptionTable &options, int &step
     layout->addLayout(arrows);
 }
 
-ActivityPage::ListFacts ActivityPage::facts() const { return m_out.list ? m_out.list() : ListFacts{}; }
+ActivityPage::ListFacts ActivityPage::facts() const { return m_host.currentList(); }
 
 void ActivityPage::choose(int menuEntry)
 {
@@ -99,12 +100,10 @@ void ActivityPage::choose(int menuEntry)
 void ActivityPage::enterStep()
 {
     m_steps.enter(facts().type, m_options);
-    if (m_out.prepareWindow)
-        m_out.prepareWindow();
+    m_host.prepareWindow();
     writeTexts();
     refreshPanels();
-    if (m_out.showPage)
-        m_out.showPage();
+    m_host.showPage();
 }
 
 void ActivityPage::nextStep()

@@ -7,8 +7,6 @@
 
 #include <QObject>
 
-#include <functional>
-
 class QLabel;
 class QWidget;
 
@@ -28,15 +26,17 @@ public:
         QString caption;
     };
 
-    // What entering a step asks of the main window.
-    struct Outlets
+    // What the page asks of the program around it; ListsAndOptions implements it.
+    class Host
     {
-        std::function<ListFacts()> list;
-        // Clear the drawing surface, show points today, hide STOP, show the list page's
-        // Edit and Copy buttons for activities 6 and 7.
-        std::function<void()> prepareWindow;
+    public:
+        virtual ~Host() = default;
+        virtual ListFacts currentList() const = 0;
+        // Entering a step: clear the drawing surface, show points today, hide STOP, show the
+        // list page's Edit and Copy buttons for activities 6 and 7.
+        virtual void prepareWindow() = 0;
         // Show picProgram and fraProgHelp, hide picList.
-        std::function<void()> showPage;
+        virtual void showPage() = 0;
     };
 
     // The page's places in the main window: the activity's description (lblProgram), the
@@ -50,10 +50,11 @@ public:
         QWidget *help = nullptr;
     };
 
-    // `step` and `activity` are the program's step and activity code.
-    ActivityPage(const Places &places, OptionTable &options, int &step, int &activity, QObject *parent = nullptr);
+    // `step` and `activity` are the program's step and activity code; `panelsHost` serves
+    // the option panels.
+    ActivityPage(const Places &places, OptionTable &options, int &step, int &activity, Host &host,
+                 OptionPanels::Host &panelsHost, QObject *parent = nullptr);
 
-    void setOutlets(Outlets outlets) { m_out = std::move(outlets); }
     OptionPanels &panels() { return *m_panels; }
     StepMachine &steps() { return m_steps; }
 
@@ -81,7 +82,7 @@ private:
     int &m_step;
     int &m_activity;
     StepMachine m_steps;
-    Outlets m_out;
+    Host &m_host;
     OptionPanels *m_panels = nullptr;
     QLabel *m_program = nullptr;
     QLabel *m_help = nullptr;

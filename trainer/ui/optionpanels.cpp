@@ -1,6 +1,5 @@
 #include "trainer/ui/optionpanels.h"
 
-#include "common/usermessage.h"
 #include "trainer/engine/optiontable.h"
 
 #include <QApplication>
@@ -9,7 +8,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -68,8 +66,9 @@ QString speedTip(bool recite, bool flash)
 
 } // namespace
 
-OptionPanels::OptionPanels(QWidget *recitePanel, QWidget *spellingPanel, OptionTable &table, QObject *parent)
-    : QObject(parent), m_table(table)
+OptionPanels::OptionPanels(QWidget *recitePanel, QWidget *spellingPanel, OptionTable &table, Host &host,
+                           QObject *parent)
+    : QObject(parent), m_table(table), m_host(host)
 {
     m_panels[0] = recitePanel;
     m_panels[1] = spellingPanel;
@@ -86,9 +85,6 @@ OptionPanels::OptionPanels(QWidget *recitePanel, QWidget *spellingPanel, OptionT
     }
     buildRecite(recitePanel);
     buildSpelling(spellingPanel);
-    m_message = [panel = recitePanel](const QString &text) {
-        QMessageBox::warning(panel ? panel->window() : nullptr, QString::fromLatin1(kAttention), text);
-    };
 }
 
 void OptionPanels::addListRow(QWidget *panel, const char *buttonName, int labelIndex)
@@ -208,7 +204,6 @@ QLabel *OptionPanels::valueLabel(int optionIndex) const
 
 bool OptionPanels::updating() const { return m_refreshing || (m_updateFlag && *m_updateFlag); }
 
-bool OptionPanels::gateOpen() { return !m_gate || m_gate(); }
 
 void OptionPanels::setLabel(int optionIndex)
 {
@@ -292,7 +287,7 @@ void OptionPanels::buttonClicked(int index)
     const int option = tagOption(spec.tag);
     if (m_table.value(option) == tagValue(spec.tag))
         return;
-    if (!gateOpen()) {
+    if (!m_host.optionChangeAllowed()) {
         // Put the button of the stored value back.
         m_refreshing = true;
         for (QRadioButton *b : m_buttons)
@@ -312,7 +307,7 @@ void OptionPanels::sliderMoved(int optionIndex, int value)
 {
     if (updating() || m_table.value(optionIndex) == value)
         return;
-    if (!gateOpen()) {
+    if (!m_host.optionChangeAllowed()) {
         m_refreshing = true;
         m_sliders[optionIndex]->setValue(m_table.value(optionIndex));
         m_refreshing = false;
@@ -332,11 +327,11 @@ bool OptionPanels::isOptionControl(const QWidget *widget)
 
 void OptionPanels::saveOptions()
 {
-    if (isOptionControl(QApplication::focusWidget()) || !m_saver)
+    if (isOptionControl(QApplication::focusWidget()))
         return;
-    const QString error = m_saver();
-    if (!error.isEmpty() && m_message)
-        m_message(QLatin1String(kSaveErrorPrefix) + error);
+    const QString error = m_host.writeOptions();
+    if (!error.isEmpty())
+        m_host.showSaveError(QLatin1String(kSaveErrorPrefix) + error);
 }
 
 void OptionPanels::focusSlider(int reciteIndex, int spellingIndex)

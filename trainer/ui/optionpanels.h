@@ -7,8 +7,6 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
-
 class QAbstractButton;
 class QLabel;
 class QRadioButton;
@@ -28,8 +26,23 @@ public:
         "There is audio available for this list but it is not installed. See Manual for details.";
     static constexpr char kSaveErrorPrefix[] = "Error saving options: ";
 
+    // What the panels ask of the program; ListsAndOptions implements it.
+    class Host
+    {
+    public:
+        virtual ~Host() = default;
+        // Writes the table into the options file once a student has signed in; gives the
+        // error description, empty on success.
+        virtual QString writeOptions() = 0;
+        // Asked before any change of an option; false keeps the option as it is.
+        virtual bool optionChangeAllowed() = 0;
+        // A save failure, for a warning box titled "Attention".
+        virtual void showSaveError(const QString &text) = 0;
+    };
+
     // Fills the two panel frames with their controls.
-    OptionPanels(QWidget *recitePanel, QWidget *spellingPanel, OptionTable &table, QObject *parent = nullptr);
+    OptionPanels(QWidget *recitePanel, QWidget *spellingPanel, OptionTable &table, Host &host,
+                 QObject *parent = nullptr);
 
     // What the panels need to know of the program when they are refreshed.
     struct State
@@ -51,13 +64,6 @@ public:
     // Select the next enabled button of an option (keys 4, 6 and 7).
     void cycleOption(int optionIndex);
 
-    // Writes the table into the options file; set by the program once a student signs in.
-    // Returns the error description, empty on success.
-    void setSaver(std::function<QString()> saver) { m_saver = std::move(saver); }
-    // Asked before any change of an option; false keeps the option as it is.
-    void setChangeGate(std::function<bool()> gate) { m_gate = std::move(gate); }
-    // Shows a save failure (a warning box titled "Attention" unless replaced).
-    void setMessageSink(std::function<void(const QString &)> sink) { m_message = std::move(sink); }
     // The "update flag" of the main window: while set, change events are ignored.
     void setUpdateFlag(bool *flag) { m_updateFlag = flag; }
 
@@ -86,11 +92,11 @@ private:
     void buttonClicked(int index);
     void sliderMoved(int optionIndex, int value);
     bool updating() const;
-    bool gateOpen();
     void setLabel(int optionIndex);
     static bool isOptionControl(const QWidget *widget);
 
     OptionTable &m_table;
+    Host &m_host;
     QWidget *m_panels[2] = {};
     QRadioButton *m_buttons[kButtonCount] = {};
     QSlider *m_sliders[12] = {};
@@ -99,9 +105,6 @@ private:
     QWidget *m_noAudio[2] = {};
     bool m_refreshing = false;
     bool *m_updateFlag = nullptr;
-    std::function<QString()> m_saver;
-    std::function<bool()> m_gate;
-    std::function<void(const QString &)> m_message;
 };
 
 } // namespace drill
