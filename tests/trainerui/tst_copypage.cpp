@@ -13,7 +13,8 @@ using namespace drill;
 
 using namespace StudentFixture;
 
-class TestCopyPage : public QObject
+// The test stands in for the program around the page and notes what it is told.
+class TestCopyPage : public QObject, private CopyPage::Host
 {
     Q_OBJECT
 
@@ -22,7 +23,7 @@ class TestCopyPage : public QObject
     CopyPage *page = nullptr;
     QStringList messages;
     QStringList folders;
-    int finished = 0;
+    int finishes = 0;
 
     template <typename T> T *child(const char *name) const
     {
@@ -35,6 +36,14 @@ class TestCopyPage : public QObject
         return page->enter({{QStringLiteral("1. Given ..."), 1}, {QStringLiteral("4. Cities"), 4}},
                            StorageSettings{type, path, true}, store() + QStringLiteral("GIVER/"), work());
     }
+    void message(ListCopier::Result::Icon, const QString &title, const QString &text) override
+    {
+        messages << title + QLatin1Char('|') + text;
+    }
+    void reportErrors(const Outcome &) override {}
+    void receivingFolder(const QString &folder) override { folders << folder; }
+    void finished() override { ++finishes; }
+
     void clickEntry(int row)
     {
         auto *lists = child<QListWidget>("lstLists");
@@ -51,17 +60,11 @@ private slots:
         QVERIFY(makeStudent(store() + QStringLiteral("KIM"), "Kim Lee"));
         messages.clear();
         folders.clear();
-        finished = 0;
+        finishes = 0;
         panel = new QWidget;
         panel->resize(500, 400);
         panel->hide();
-        page = new CopyPage(panel);
-        page->setOutlets({[this](ListCopier::Result::Icon, const QString &title, const QString &text) {
-                              messages << title + QLatin1Char('|') + text;
-                          },
-                          {},
-                          [this](const QString &folder) { folders << folder; },
-                          [this] { ++finished; }});
+        page = new CopyPage(panel, *this);
     }
 
     void cleanup() { delete panel; }
@@ -94,7 +97,7 @@ private slots:
         QCOMPARE(listOf(store() + QStringLiteral("KIM"), 1), listRecord(""));
 
         child<QPushButton>("Command2")->click();
-        QCOMPARE(finished, 1);
+        QCOMPARE(finishes, 1);
     }
 
     void diskStorageHidesThePassword()

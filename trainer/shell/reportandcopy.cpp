@@ -27,19 +27,7 @@ ReportAndCopy::ReportAndCopy(MainWindow &window, const Waiter &clock, ErrorSink 
     m_report = new ReportPage(window.reportPanel());
     // The report needs the height of the window and must stay clear of the tool bar.
     window.setPanelUnits(window.reportPanel(), kReportPanelUnits, kReportPanelTop);
-    m_copy = new CopyPage(window.copyPanel());
-
-    CopyPage::Outlets outlets;
-    outlets.message = [&window](ListCopier::Result::Icon icon, const QString &title, const QString &text) {
-        if (icon == ListCopier::Result::Icon::Warning)
-            window.prompter().warn(title, text);
-        else
-            window.prompter().inform(title, text);
-    };
-    outlets.reportErrors = [this](const Outcome &outcome) { report(outcome); };
-    outlets.receivingFolder = [&session](const QString &folder) { session.studentFolder = folder; };
-    outlets.finished = [&window] { window.nextStudent(); };
-    m_copy->setOutlets(std::move(outlets));
+    m_copy = new CopyPage(window.copyPanel(), *this);
 }
 
 ReportAndCopy::~ReportAndCopy() = default;
@@ -66,11 +54,23 @@ void ReportAndCopy::closeGatesOnNewStudent()
     }
 }
 
-void ReportAndCopy::report(const Outcome &outcome)
+void ReportAndCopy::reportErrors(const Outcome &outcome)
 {
     for (const ErrorText &e : outcome.errors())
         m_errors.report(e.text, e.systemError);
 }
+
+void ReportAndCopy::message(ListCopier::Result::Icon icon, const QString &title, const QString &text)
+{
+    if (icon == ListCopier::Result::Icon::Warning)
+        m_window.prompter().warn(title, text);
+    else
+        m_window.prompter().inform(title, text);
+}
+
+void ReportAndCopy::receivingFolder(const QString &folder) { m_window.session().studentFolder = folder; }
+
+void ReportAndCopy::finished() { m_window.nextStudent(); }
 
 void ReportAndCopy::showReport()
 {
@@ -79,7 +79,7 @@ void ReportAndCopy::showReport()
         return;
     const Outcome shown = m_report->showReport(m_window.session().studentFolder);
     if (!shown.ok())
-        report(shown);
+        reportErrors(shown);
 }
 
 bool ReportAndCopy::pageKey(bool forward)

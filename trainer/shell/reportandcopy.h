@@ -18,7 +18,7 @@ class Outcome;
 class ReportPage;
 class Waiter;
 
-class ReportAndCopy : public QObject, public ShellReport, private OptionsGate::Prompts
+class ReportAndCopy : public QObject, public ShellReport, private CopyPage::Host, private OptionsGate::Prompts
 {
     Q_OBJECT
 
@@ -46,7 +46,11 @@ public:
 private:
     // A gate opened for one student does not stay open for the next.
     void closeGatesOnNewStudent();
-    void report(const Outcome &outcome);
+    // CopyPage::Host
+    void message(ListCopier::Result::Icon icon, const QString &title, const QString &text) override;
+    void reportErrors(const Outcome &outcome) override;
+    void receivingFolder(const QString &folder) override;
+    void finished() override;
     // The gates ask through the window's prompter.
     OptionsGate::Answer ask(const QString &prompt, const QString &title) override;
     void notify(const QString &text, const QString &title) override;

@@ -14,7 +14,7 @@ namespace {
 constexpr int kListRole = Qt::UserRole;
 }
 
-CopyPage::CopyPage(QWidget *panel, Outlets outlets) : QObject(panel), m_panel(panel), m_out(std::move(outlets))
+CopyPage::CopyPage(QWidget *panel, Host &host) : QObject(panel), m_panel(panel), m_host(host)
 {
     m_lists = new QListWidget(panel);
     m_lists->setObjectName(QStringLiteral("lstLists"));
@@ -40,10 +40,7 @@ CopyPage::CopyPage(QWidget *panel, Outlets outlets) : QObject(panel), m_panel(pa
     finishedLabel->setWordWrap(true);
     m_finished = new QPushButton(QStringLiteral("Finished"), panel);
     m_finished->setObjectName(QStringLiteral("Command2"));
-    connect(m_finished, &QPushButton::clicked, this, [this] {
-        if (m_out.finished)
-            m_out.finished();
-    });
+    connect(m_finished, &QPushButton::clicked, this, [this] { m_host.finished(); });
 
     auto *layout = new QGridLayout(panel);
     layout->addWidget(step1, 0, 0);
@@ -105,8 +102,8 @@ QList<int> CopyPage::tickedLists() const
 
 void CopyPage::show(ListCopier::Result::Icon icon, const QString &text)
 {
-    if (m_out.message && !text.isEmpty())
-        m_out.message(icon, QString::fromLatin1(kTitle), text);
+    if (!text.isEmpty())
+        m_host.message(icon, QString::fromLatin1(kTitle), text);
 }
 
 void CopyPage::copyLists()
@@ -117,11 +114,11 @@ void CopyPage::copyLists()
     if (folderStorage && m_password->text().trimmed().isEmpty())
         m_password->setFocus();
     const ListCopier::Result result = m_copier->copy(m_storage, m_password->text(), tickedLists());
-    if (result.folderComputed && m_out.receivingFolder)
-        m_out.receivingFolder(result.receivingFolder);
+    if (result.folderComputed)
+        m_host.receivingFolder(result.receivingFolder);
     show(result.icon, result.message);
-    if (!result.errors.ok() && m_out.reportErrors)
-        m_out.reportErrors(result.errors);
+    if (!result.errors.ok())
+        m_host.reportErrors(result.errors);
 }
 
 bool CopyPage::eventFilter(QObject *watched, QEvent *event)

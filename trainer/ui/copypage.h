@@ -9,7 +9,6 @@
 
 #include <QObject>
 
-#include <functional>
 #include <memory>
 
 class QLabel;
@@ -38,21 +37,23 @@ public:
         int list = 0;
     };
 
-    // How the page talks to the user: message boxes titled "Attention", and failures for
-    // the trainer's error reporter.
-    struct Outlets
+    // What the page asks of the program around it: message boxes titled "Attention",
+    // failures for the trainer's error reporter, the receiving folder and the end of copy
+    // mode. ReportAndCopy implements it.
+    class Host
     {
-        std::function<void(ListCopier::Result::Icon icon, const QString &title, const QString &text)> message;
-        std::function<void(const Outcome &errors)> reportErrors;
+    public:
+        virtual ~Host() = default;
+        virtual void message(ListCopier::Result::Icon icon, const QString &title, const QString &text) = 0;
+        virtual void reportErrors(const Outcome &errors) = 0;
         // The folder a copy computed; it becomes the trainer's current student folder.
-        std::function<void(const QString &folder)> receivingFolder;
+        virtual void receivingFolder(const QString &folder) = 0;
         // "Finished": back to the sign-in prompt.
-        std::function<void()> finished;
+        virtual void finished() = 0;
     };
 
-    explicit CopyPage(QWidget *panel, Outlets outlets = {});
+    CopyPage(QWidget *panel, Host &host);
     ~CopyPage() override;
-    void setOutlets(Outlets outlets) { m_out = std::move(outlets); }
     QWidget *panel() const { return m_panel; }
 
     // Enter copy mode: lists the entries, takes a copy of the giver's list file into the
@@ -73,7 +74,7 @@ private:
     void show(ListCopier::Result::Icon icon, const QString &text);
 
     QWidget *m_panel;
-    Outlets m_out;
+    Host &m_host;
     QListWidget *m_lists = nullptr;
     QLabel *m_step3 = nullptr;
     QLineEdit *m_password = nullptr;
