@@ -45,7 +45,7 @@ public:
     void buildCatalogue() override { m_part.buildCatalogue(); }
     void startSession(const Session &session) override { m_part.startSession(session); }
     bool loadCurrentList(const Session &session) override { return m_part.loadCurrentList(session); }
-    void enterStep() override { m_part.enterStep(); }
+    void chooseActivity(int menuEntry) override { m_part.chooseActivity(menuEntry); }
     void arrowKey(bool next) override { m_part.arrowKey(next); }
     void showListSelection() override { m_part.showListSelection(); }
     void focusSlider(int reciteIndex, int spellingIndex) override { m_part.focusSlider(reciteIndex, spellingIndex); }

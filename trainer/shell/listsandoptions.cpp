@@ -171,7 +171,7 @@ bool ListsAndOptions::loadCurrentList(const Session &s)
     return m_lists->loadRememberedList();
 }
 
-void ListsAndOptions::enterStep() { m_activity->enterStep(); }
+void ListsAndOptions::chooseActivity(int menuEntry) { m_activity->choose(menuEntry); }
 
 void ListsAndOptions::arrowKey(bool next)
 {

@@ -48,7 +48,7 @@ public:
     void buildCatalogue() override;
     void startSession(const Session &session) override;
     bool loadCurrentList(const Session &session) override;
-    void enterStep() override;
+    void chooseActivity(int menuEntry) override;
     void arrowKey(bool next) override;
     void showListSelection() override;
     void focusSlider(int reciteIndex, int spellingIndex) override;

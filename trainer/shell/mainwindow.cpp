@@ -1,5 +1,6 @@
 #include "trainer/shell/mainwindow.h"
 
+#include "trainer/engine/activity.h"
 #include "trainer/engine/errorsink.h"
 #include "trainer/ui/flashdisplay.h"
 #include "trainer/engine/ticksource.h"
@@ -499,13 +500,8 @@ void MainWindow::menuChoice(int index)
     switch (index) {
     case 0:
     case 1:
-        m_session.activityCode = index == 0 ? 6 : 7;
-        m_session.step = 0;
-        m_pages->enterStep();
-        break;
     case 2:
-        m_session.step = 1;
-        m_pages->enterStep();
+        m_pages->chooseActivity(index);
         break;
     case 3:
         setStatusMessage(QStringLiteral("Report"));
@@ -703,7 +699,7 @@ void MainWindow::signInPrompt()
     showStatusPanels(false);
 
     m_run->tickingOff();
-    m_session.activityCode = 0;
+    m_session.activityCode = Activity::None;
     m_session.signedIn = false;
     REFRESH_MENUBAR();
 

@@ -1,6 +1,7 @@
 #include "trainer/shell/reportandcopy.h"
 
 #include "common/outcome.h"
+#include "trainer/engine/activity.h"
 #include "trainer/engine/errorsink.h"
 #include "trainer/ui/reportpage.h"
 #include "trainer/shell/mainwindow.h"
@@ -100,7 +101,7 @@ bool ReportAndCopy::optionChangeAllowed()
 void ReportAndCopy::copyButton(const QList<CopyPage::Entry> &listMenu)
 {
     Session &session = m_window.session();
-    if (session.activityCode != 6 && session.activityCode != 7)
+    if (session.activityCode != Activity::Recite && session.activityCode != Activity::Spelling)
         return;
     if (!optionChangeAllowed())
         return;

@@ -48,8 +48,8 @@ public:
     // the remembered list; false when that failed (group entry 1 is then selected).
     virtual bool loadCurrentList(const Session &session) = 0;
 
-    // Menu entries 0 to 2.
-    virtual void enterStep() = 0;
+    // Menu entries 0 to 2: Recite, Spelling or the first Vavera Duzivod step, entered.
+    virtual void chooseActivity(int menuEntry) = 0;
     // Left and Right: the previous or next step, when its arrow shows.
     virtual void arrowKey(bool next) = 0;
     // Key 1.
