@@ -18,7 +18,7 @@ public:
 };
 
 // Gives the scripted reply to every question and notes what the gate asked and told.
-class GateAnswers : public OptionsGate::Prompts
+class GateAnswers : public OptionsGate::PasswordDialog
 {
 public:
     explicit GateAnswers(FakeClock &clock) : m_clock(clock) {}

@@ -18,7 +18,7 @@ class Outcome;
 class ReportPage;
 class Waiter;
 
-class ReportAndCopy : public QObject, public ShellReport, private CopyPage::Host, private OptionsGate::Prompts
+class ReportAndCopy : public QObject, public ShellReport, private CopyPage::Host, private OptionsGate::PasswordDialog
 {
     Q_OBJECT
 
