@@ -77,7 +77,8 @@ private slots:
         Drillo &d = *f.drillo;
 
         signIn(d, QStringLiteral("ABC"));
-        QCOMPARE(f.prompter.warnings, QStringList{"Problem reading disk. (No space left on device)"});
+        QCOMPARE(f.prompter.messageTexts(Prompts::Icon::Warning),
+                 QStringList{"Problem reading disk. (No space left on device)"});
         QVERIFY(!d.session().signedIn);
         QVERIFY(d.window().findChild<QLineEdit *>(QStringLiteral("txt"))->isVisible());
         QCOMPARE(ScratchDisk::snapshot(disk.path()), before);
@@ -121,7 +122,7 @@ private slots:
         Drillo &d = *f.drillo;
 
         signIn(d, QStringLiteral("ABC"));
-        QTEST(f.prompter.warnings, "warnings");
+        QTEST(f.prompter.messageTexts(Prompts::Icon::Warning), "warnings");
         QVERIFY(d.session().signedIn);
         QCOMPARE(d.session().activityCode, 6);
         QCOMPARE(d.session().options.value(OptionTable::ReciteFlashSpeed), 3);

@@ -164,7 +164,7 @@ void TestKeyboard::escOnTheMenuDoesNothing()
     QVERIFY(!run.stopped);
     QVERIFY(d.session().signedIn);
     QCOMPARE(QApplication::focusWidget(), menu);
-    QCOMPARE(f.prompter.questions, QStringList());
+    QCOMPARE(f.prompter.questions(), QStringList());
 
     // With STOP showing, Esc presses it.
     child(d, "cmdCancel")->show();
@@ -342,7 +342,7 @@ void TestKeyboard::f1ReportsAMissingHelpPage()
     QCOMPARE(f.start(), Drillo::Started::Running);
     QVERIFY(activate(*f.drillo));
     QTest::keyClick(child(*f.drillo, "txt"), Qt::Key_F1);
-    QCOMPARE(f.prompter.warnings,
+    QCOMPARE(f.prompter.messageTexts(Prompts::Icon::Warning),
              QStringList{"Could not display Help: Error: File not found.  Couldn't Execute!"});
     QVERIFY(child(*f.drillo, "txt")->isVisible());
 }
@@ -357,7 +357,7 @@ void TestKeyboard::f1ShowsTheHelpPageWithoutABrowser()
     QCOMPARE(f.start(), Drillo::Started::Running);
     QVERIFY(activate(*f.drillo));
     QTest::keyClick(child(*f.drillo, "txt"), Qt::Key_F1);
-    QCOMPARE(f.prompter.warnings, QStringList());
+    QCOMPARE(f.prompter.messageTexts(Prompts::Icon::Warning), QStringList());
     auto *viewer = f.drillo->window().findChild<HelpViewer *>();
     QVERIFY(viewer);
     QVERIFY(viewer->isVisible());
@@ -385,9 +385,9 @@ void TestKeyboard::exitProgram()
         bool cleared = false;
     } pages(d.window());
     QVERIFY(d.flashFont().registered());
-    f.prompter.answer = answer;
+    f.prompter.answers = {answer ? Prompts::Answer::Yes : Prompts::Answer::No};
     child<QPushButton>(d, "Command5")->click();
-    QCOMPARE(f.prompter.questions, QStringList{"Are you sure you want to exit the program?"});
+    QCOMPARE(f.prompter.questions(), QStringList{"Are you sure you want to exit the program?"});
     QCOMPARE(d.shutDownDone(), answer);
     QCOMPARE(d.flashFont().registered(), !answer);
     QCOMPARE(pages.cleared, answer);
@@ -409,11 +409,13 @@ void TestKeyboard::companionPrograms()
 
     QVERIFY(child(d, "cmdMasterEditor")->isVisible());
     child<QPushButton>(d, "cmdMasterEditor")->click();
-    QCOMPARE(f.prompter.warnings, QStringList());
+    QCOMPARE(f.prompter.messageTexts(Prompts::Icon::Warning), QStringList());
     // The records program is not installed here.
     child<QPushButton>(d, "cmdMakeDisk")->click();
-    QCOMPARE(f.prompter.warnings.size(), 1);
-    QVERIFY(f.prompter.warnings.first().startsWith(QStringLiteral("Could not start the application because: ")));
+    QCOMPARE(f.prompter.messageTexts(Prompts::Icon::Warning).size(), 1);
+    QVERIFY(f.prompter.messageTexts(Prompts::Icon::Warning)
+                .first()
+                .startsWith(QStringLiteral("Could not start the application because: ")));
 
     DrilloFixture bare;
     QCOMPARE(bare.start(), Drillo::Started::Running);

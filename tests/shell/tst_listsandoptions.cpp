@@ -100,10 +100,12 @@ private slots:
 
         QVERIFY(child(d, "picProgram")->isVisible());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
-        QCOMPARE(f.prompter.stops.size(), 1);
-        QVERIFY(f.prompter.stops.first().startsWith(QStringLiteral("Error loading word lists! (")));
-        QCOMPARE(f.prompter.titles, QStringList{"Attention"});
-        QCOMPARE(f.prompter.warnings, QStringList());
+        QCOMPARE(f.prompter.messageTexts(Prompts::Icon::Critical).size(), 1);
+        QVERIFY(f.prompter.messageTexts(Prompts::Icon::Critical)
+                    .first()
+                    .startsWith(QStringLiteral("Error loading word lists! (")));
+        QCOMPARE(f.prompter.messageTitles(), QStringList{"Attention"});
+        QCOMPARE(f.prompter.messageTexts(Prompts::Icon::Warning), QStringList());
         QVERIFY(d.shutDownDone());
     }
 };

@@ -66,6 +66,15 @@ void writeLock(const QString &folder, const char *name)
 const QString kPrompt = QStringLiteral(
     "Attention|Teacher - please enter Options password to unlock Options for two minutes.");
 
+// The text prompts shown, as "title|prompt".
+QStringList asked(const ScriptedPrompts &prompts)
+{
+    QStringList out;
+    for (const ScriptedPrompts::Shown &s : prompts.textPrompts())
+        out << s.title + QLatin1Char('|') + s.text;
+    return out;
+}
+
 } // namespace
 
 class TestReportAndCopy : public QObject
@@ -82,7 +91,7 @@ private slots:
         signIn(d, QStringLiteral("KIM"));
 
         d.window().menuChoice(3);
-        QVERIFY(f.prompter.asked.isEmpty());
+        QVERIFY(asked(f.prompter).isEmpty());
         QVERIFY(child(d, "picReport")->isVisible());
         QCOMPARE(child<QLabel>(d, "StatusBar1_Message")->text(), QStringLiteral("Report"));
         auto *grid = child<QTableView>(d, "grdReport");
@@ -129,16 +138,17 @@ private slots:
         QCOMPARE(f.start(), Drillo::Started::Running);
         Drillo &d = *f.drillo;
         signIn(d, QStringLiteral("KIM"));
-        f.prompter.typed = {accepted, typed};
+        f.prompter.texts = {accepted ? std::optional<QString>(typed) : std::nullopt};
 
         d.window().menuChoice(3);
-        QCOMPARE(f.prompter.asked, QStringList{kPrompt});
+        QCOMPARE(asked(f.prompter), QStringList{kPrompt});
+        QCOMPARE(f.prompter.textPrompts().first().entry, Prompts::Entry::Password);
         QCOMPARE(child(d, "picReport")->isVisible(), shown);
-        QCOMPARE(f.prompter.warnings, warnings);
-        QCOMPARE(f.prompter.notices, QStringList());
+        QCOMPARE(f.prompter.messageTexts(Prompts::Icon::Warning), warnings);
+        QCOMPARE(f.prompter.messageTexts(Prompts::Icon::Information), QStringList());
         // The options are not locked: changing one asks nothing.
         QVERIFY(d.reportAndCopy().optionChangeAllowed());
-        QCOMPARE(f.prompter.asked.size(), 1);
+        QCOMPARE(asked(f.prompter).size(), 1);
     }
 
     void optionsLockOpensForTwoMinutesForThisStudentOnly()
@@ -150,21 +160,21 @@ private slots:
         Drillo &d = *f.drillo;
         signIn(d, QStringLiteral("KIM"));
 
-        f.prompter.typed = {true, QStringLiteral("LANTERNS")};
+        f.prompter.texts = {QStringLiteral("LANTERNS")};
         QVERIFY(d.reportAndCopy().optionChangeAllowed());
         f.waiter.wait(119000);
         QVERIFY(d.reportAndCopy().optionChangeAllowed());
-        QCOMPARE(f.prompter.asked.size(), 1);
+        QCOMPARE(asked(f.prompter).size(), 1);
         // The report is not locked.
         d.window().menuChoice(3);
         QVERIFY(child(d, "picReport")->isVisible());
-        QCOMPARE(f.prompter.asked.size(), 1);
+        QCOMPARE(asked(f.prompter).size(), 1);
 
         d.window().nextStudent();
         signIn(d, QStringLiteral("PAT"));
-        f.prompter.typed = {false, QString()};
+        f.prompter.texts = {std::nullopt};
         QVERIFY(!d.reportAndCopy().optionChangeAllowed());
-        QCOMPARE(f.prompter.asked.size(), 2);
+        QCOMPARE(asked(f.prompter).size(), 2);
     }
 
     void copyModeUntilFinished()
@@ -187,15 +197,15 @@ private slots:
         d.session().activityCode = 0;
         d.reportAndCopy().copyButton(menu);
         QVERIFY(!child(d, "picCopy")->isVisible());
-        QVERIFY(f.prompter.asked.isEmpty());
+        QVERIFY(asked(f.prompter).isEmpty());
 
         // A locked student's Copy asks the teacher first; Cancel stays put.
         d.session().activityCode = 7;
         d.reportAndCopy().copyButton(menu);
-        QCOMPARE(f.prompter.asked, QStringList{kPrompt});
+        QCOMPARE(asked(f.prompter), QStringList{kPrompt});
         QVERIFY(!child(d, "picCopy")->isVisible());
 
-        f.prompter.typed = {true, QStringLiteral("LANTERNS")};
+        f.prompter.texts = {QStringLiteral("LANTERNS")};
         d.reportAndCopy().copyButton(menu);
         QVERIFY(child(d, "picCopy")->isVisible());
         QVERIFY(!child(d, "picToolbar")->isVisible());
@@ -206,7 +216,8 @@ private slots:
         entries->item(1)->setCheckState(Qt::Checked);
         child<QLineEdit>(d, "txtCopyPassword")->setText(QStringLiteral(" kim "));
         child<QPushButton>(d, "cmdCopyList")->click();
-        QCOMPARE(f.prompter.notices, QStringList{"Lists copied to student folder for Kim Lee."});
+        QCOMPARE(f.prompter.messageTexts(Prompts::Icon::Information),
+                 QStringList{"Lists copied to student folder for Kim Lee."});
         QFile received(kim + QStringLiteral("/KLXW.DAT"));
         QVERIFY(received.open(QIODevice::ReadOnly));
         QCOMPARE(received.readAll().mid(2 * 1024, 1024), QByteArray("list 3").leftJustified(1024, ' '));

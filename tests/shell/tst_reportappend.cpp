@@ -32,7 +32,7 @@ private slots:
         txt->setText(QStringLiteral("ABC"));
         QTest::keyClick(txt, Qt::Key_Return);
         QVERIFY(d.session().signedIn);
-        QVERIFY(f.prompter.warnings.isEmpty());
+        QVERIFY(f.prompter.messageTexts(Prompts::Icon::Warning).isEmpty());
 
         const Report report(folder);
         QFile file(report.filePath());
@@ -44,8 +44,9 @@ private slots:
         SessionRecord record;
         record.day = 9000;
         QVERIFY(!d.exercises().appendRecord(record));
-        QCOMPARE(f.prompter.warnings, (QStringList{QStringLiteral("Error Writing Report (No space left on device)"),
-                                                   QStringLiteral("Perhaps Disk is Write Protected")}));
+        QCOMPARE(f.prompter.messageTexts(Prompts::Icon::Warning),
+                 (QStringList{QStringLiteral("Error Writing Report (No space left on device)"),
+                              QStringLiteral("Perhaps Disk is Write Protected")}));
         QVERIFY(!d.session().signedIn);
         QVERIFY(txt->isVisible());
         QVERIFY(file.open(QIODevice::ReadOnly));

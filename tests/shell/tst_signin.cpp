@@ -87,10 +87,10 @@ void TestSignIn::refusals()
     Drillo &d = *f.drillo;
 
     typePassword(d, password);
-    QTEST(f.prompter.warnings.value(0), "message");
-    QCOMPARE(f.prompter.warnings.size(), 1);
+    QTEST(f.prompter.messageTexts(Prompts::Icon::Warning).value(0), "message");
+    QCOMPARE(f.prompter.messageTexts(Prompts::Icon::Warning).size(), 1);
     // The error reporter's box carries the program's title.
-    QCOMPARE(f.prompter.titles, QStringList{"Drillo"});
+    QCOMPARE(f.prompter.messageTitles(), QStringList{"Drillo"});
     // Back on the prompt with an empty box, and nothing was written anywhere.
     QVERIFY(!d.session().signedIn);
     QVERIFY(child<QLineEdit>(d, "txt")->isVisible());
@@ -109,7 +109,7 @@ void TestSignIn::lowerCasePasswordFindsUpperCaseFolder()
     QVERIFY(!child(d, "lstMenu")->isEnabled());
 
     typePassword(d, QStringLiteral("abc"));
-    QCOMPARE(f.prompter.warnings, QStringList());
+    QCOMPARE(f.prompter.messageTexts(Prompts::Icon::Warning), QStringList());
     QVERIFY(d.session().signedIn);
     QCOMPARE(QDir(d.session().studentFolder).canonicalPath(), QDir(folder).canonicalPath());
     QCOMPARE(d.session().studentName, QStringLiteral("Demo Kid"));
@@ -165,7 +165,7 @@ void TestSignIn::diskStorage()
     if (studentDisk) {
         QCOMPARE(d.session().studentName, QStringLiteral("Disk Kid"));
     } else {
-        QCOMPARE(f.prompter.warnings, QStringList{"Not a Student Disk."});
+        QCOMPARE(f.prompter.messageTexts(Prompts::Icon::Warning), QStringList{"Not a Student Disk."});
         QVERIFY(child(d, "cmdNext")->isVisible());
     }
 }
@@ -205,9 +205,9 @@ void TestSignIn::nextStudent()
     typePassword(d, QStringLiteral("ABC"));
     QVERIFY(d.session().signedIn);
 
-    f.prompter.answer = answer;
+    f.prompter.answers = {answer ? Prompts::Answer::Yes : Prompts::Answer::No};
     child<QPushButton>(d, "cmdNewStudent")->click();
-    QCOMPARE(f.prompter.questions, QStringList{"Are you sure you want to end your session?"});
+    QCOMPARE(f.prompter.questions(), QStringList{"Are you sure you want to end your session?"});
     QCOMPARE(d.session().signedIn, !answer);
     QCOMPARE(child(d, "lstMenu")->isEnabled(), !answer);
     QCOMPARE(child(d, "cmdNewStudent")->isEnabled(), !answer);
@@ -220,7 +220,7 @@ void TestSignIn::missingFontEndsTheProgram()
     DrilloFixture f;
     QFile::remove(f.programFolder() + QStringLiteral("/RUREDAV.TTF"));
     QCOMPARE(f.start(), Drillo::Started::FontFailed);
-    QCOMPARE(f.prompter.warnings, QStringList{"Can't create font!"});
+    QCOMPARE(f.prompter.messageTexts(Prompts::Icon::Warning), QStringList{"Can't create font!"});
     QVERIFY(f.drillo->shutDownDone());
 }
 
@@ -245,7 +245,7 @@ void TestSignIn::goIsOnForTheNextStudentsList()
     d.window().pages().showListSelection();
     QVERIFY(!go->isEnabled()); // an empty own group leaves nothing to run
 
-    f.prompter.answer = true;
+    f.prompter.answers = {Prompts::Answer::Yes};
     child<QPushButton>(d, "cmdNewStudent")->click();
     typePassword(d, QStringLiteral("OWN"));
     QVERIFY(d.session().signedIn);
@@ -267,7 +267,7 @@ void TestSignIn::exitDuringTheGreetingOpensNoSession()
             return;
         for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files))
             filesAtYes[file.fileName()] = folderFile(file.filePath());
-        f.prompter.answer = true;
+        f.prompter.answers = {Prompts::Answer::Yes};
         child<QPushButton>(d, "Command5")->click();
     };
     typePassword(d, QStringLiteral("ABC"));

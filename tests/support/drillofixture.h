@@ -5,7 +5,7 @@
 #include "common/inifile.h"
 #include "trainer/engine/virtualwaiter.h"
 #include "trainer/shell/drillo.h"
-#include "trainer/shell/prompter.h"
+#include "scriptedprompts.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,45 +15,6 @@
 #include <memory>
 
 using namespace drill;
-
-class FakePrompter : public Prompter
-{
-public:
-    bool confirm(const QString &question, QPoint) override
-    {
-        questions.append(question);
-        return answer;
-    }
-    void warn(const QString &title, const QString &text) override
-    {
-        titles.append(title);
-        warnings.append(text);
-    }
-    void inform(const QString &title, const QString &text) override
-    {
-        titles.append(title);
-        notices.append(text);
-    }
-    void stop(const QString &title, const QString &text) override
-    {
-        titles.append(title);
-        stops.append(text);
-    }
-    TextAnswer askForText(const QString &prompt, const QString &title, const QString &) override
-    {
-        asked.append(title + QLatin1Char('|') + prompt);
-        return typed;
-    }
-
-    bool answer = false;
-    QStringList questions;
-    QStringList warnings; // warning icon
-    QStringList notices;  // information icon
-    QStringList stops;    // stop icon
-    QStringList titles;   // of every message box, in order
-    QStringList asked;
-    TextAnswer typed; // the answer to every text entry
-};
 
 class DrilloFixture
 {
@@ -124,7 +85,7 @@ public:
     }
 
     VirtualWaiter waiter;
-    FakePrompter prompter;
+    ScriptedPrompts prompter;
     // The system has no program for help pages: they open in the program's own viewer,
     // never in a browser of the machine running the tests.
     DocumentOpener::System documents{[](const QString &) { return false; }, [](const QUrl &) { return false; }};

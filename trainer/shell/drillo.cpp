@@ -3,6 +3,7 @@
 #include "common/inifile.h"
 #include "common/pathnames.h"
 #include "common/storagesettings.h"
+#include "common/ui/prompts.h"
 #include "trainer/ui/flashdisplay.h"
 #include "trainer/shell/commandline.h"
 #include "trainer/shell/companionlauncher.h"
@@ -10,7 +11,6 @@
 #include "trainer/shell/firststart.h"
 #include "trainer/shell/listsandoptions.h"
 #include "trainer/shell/mainwindow.h"
-#include "trainer/shell/prompter.h"
 #include "trainer/shell/reportandcopy.h"
 #include "trainer/shell/singleinstance.h"
 #include "trainer/shell/titlescreen.h"
@@ -138,7 +138,7 @@ Drillo::Started Drillo::start()
     QScreen *screen = QGuiApplication::primaryScreen();
     w.showFullScreenWindow();
     if (!screen || screen->geometry().width() < kMinimumScreenWidth) {
-        w.prompter().inform(QString::fromLatin1(kAttentionTitle), QString::fromLatin1(kScreenTooSmall));
+        w.prompter().inform(QString::fromLatin1(kAttention), QString::fromLatin1(kScreenTooSmall));
         w.hide();
         return Started::ScreenTooSmall;
     }

@@ -18,7 +18,7 @@ namespace drill {
 
 class MainWindow;
 class ReportAndCopy;
-class Prompter;
+class Prompts;
 class SingleInstance;
 class ListsAndOptions;
 class ExerciseController;
@@ -46,7 +46,7 @@ public:
         bool singleInstance = true;
         // Tests replace the clock and the dialogs.
         Waiter *waiter = nullptr;
-        Prompter *prompter = nullptr;
+        Prompts *prompter = nullptr;
         // How help pages are opened; unset calls are the system's own.
         DocumentOpener::System documents;
     };

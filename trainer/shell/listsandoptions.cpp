@@ -7,8 +7,8 @@
 #include "trainer/engine/errorsink.h"
 #include "trainer/ui/flashdisplay.h"
 #include "common/ui/listeditorpanel.h"
+#include "common/ui/prompts.h"
 #include "trainer/shell/mainwindow.h"
-#include "trainer/shell/prompter.h"
 #include "trainer/shell/reportandcopy.h"
 #include "trainer/shell/session.h"
 
@@ -89,7 +89,7 @@ bool ListsAndOptions::optionChangeAllowed() { return m_reportAndCopy.optionChang
 
 void ListsAndOptions::showSaveError(const QString &text)
 {
-    m_window.prompter().warn(QLatin1String(kAttentionTitle), text);
+    m_window.prompter().warn(QLatin1String(kAttention), text);
 }
 
 QString ListsAndOptions::setStatusMessage(const QString &text) { return m_window.setStatusMessage(text); }
@@ -101,18 +101,7 @@ bool ListsAndOptions::confirm(const QString &question)
 
 void ListsAndOptions::message(ListPages::Icon icon, const QString &text)
 {
-    const QString title = QLatin1String(kAttentionTitle);
-    switch (icon) {
-    case ListPages::Icon::Information:
-        m_window.prompter().inform(title, text);
-        break;
-    case ListPages::Icon::Warning:
-        m_window.prompter().warn(title, text);
-        break;
-    case ListPages::Icon::Stop:
-        m_window.prompter().stop(title, text);
-        break;
-    }
+    m_window.prompter().tell(QLatin1String(kAttention), text, icon);
 }
 
 void ListsAndOptions::fatal() { emit m_window.shutDownRequested(); }

@@ -5,8 +5,8 @@
 #include "trainer/ui/flashdisplay.h"
 #include "trainer/engine/ticksource.h"
 #include "trainer/shell/companionlauncher.h"
-#include "trainer/shell/dialogs.h"
 #include "common/ui/documentopener.h"
+#include "common/ui/prompts.h"
 #include "trainer/shell/keycodes.h"
 #include "trainer/shell/session.h"
 
@@ -119,15 +119,15 @@ void MainWindow::setParts(ShellRun &run, ShellPages &pages, ShellReport &report)
     m_report = &report;
 }
 
-void MainWindow::setPrompter(Prompter *prompter)
+void MainWindow::setPrompter(Prompts *prompter)
 {
     m_prompter = prompter;
 }
 
-Prompter &MainWindow::prompter()
+Prompts &MainWindow::prompter()
 {
     if (!m_prompter) {
-        m_ownPrompter = std::make_unique<DialogPrompter>(this);
+        m_ownPrompter = std::make_unique<MessageBoxPrompts>(this);
         m_prompter = m_ownPrompter.get();
     }
     return *m_prompter;
@@ -534,7 +534,7 @@ void MainWindow::instructions()
 {
     const QString error = DocumentOpener(m_documents, this).open(m_session.folders.helpPage());
     if (!error.isEmpty())
-        prompter().warn(text(kAttentionTitle), text(ShellTexts::kHelpFailed) + error);
+        prompter().warn(text(kAttention), text(ShellTexts::kHelpFailed) + error);
 }
 
 void MainWindow::go()

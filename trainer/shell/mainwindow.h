@@ -26,7 +26,7 @@ namespace drill {
 class ErrorSink;
 class Outcome;
 class FlashDisplay;
-class Prompter;
+class Prompts;
 struct Session;
 class TickSource;
 
@@ -66,8 +66,8 @@ public:
     ShellReport &report() const { return *m_report; }
 
     // The dialogs and message boxes; the window makes real ones unless given others.
-    void setPrompter(Prompter *prompter);
-    Prompter &prompter();
+    void setPrompter(Prompts *prompter);
+    Prompts &prompter();
     // How Instructions opens the help page; unset calls are the system's own.
     void setDocumentSystem(DocumentOpener::System system) { m_documents = std::move(system); }
 
@@ -161,8 +161,8 @@ private:
     ShellRun *m_run = nullptr;
     ShellPages *m_pages = nullptr;
     ShellReport *m_report = nullptr;
-    Prompter *m_prompter = nullptr;
-    std::unique_ptr<Prompter> m_ownPrompter;
+    Prompts *m_prompter = nullptr;
+    std::unique_ptr<Prompts> m_ownPrompter;
     DocumentOpener::System m_documents;
 
     FlashDisplay *m_display = nullptr;

@@ -1,11 +1,11 @@
 #include "trainer/shell/reportandcopy.h"
 
 #include "common/outcome.h"
+#include "common/ui/prompts.h"
 #include "trainer/engine/activity.h"
 #include "trainer/engine/errorsink.h"
 #include "trainer/ui/reportpage.h"
 #include "trainer/shell/mainwindow.h"
-#include "trainer/shell/prompter.h"
 #include "trainer/shell/session.h"
 
 #include <QPushButton>
@@ -35,8 +35,9 @@ ReportAndCopy::~ReportAndCopy() = default;
 
 OptionsGate::Answer ReportAndCopy::ask(const QString &prompt, const QString &title)
 {
-    const Prompter::TextAnswer answer = m_window.prompter().askForText(prompt, title, QString());
-    return OptionsGate::Answer{answer.accepted, answer.text};
+    const std::optional<QString> answer =
+        m_window.prompter().askText(title, prompt, QString(), drill::Prompts::Entry::Password);
+    return OptionsGate::Answer{answer.has_value(), answer.value_or(QString())};
 }
 
 // The gate's one notice is the refusal of a wrong password.

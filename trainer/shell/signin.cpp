@@ -3,11 +3,11 @@
 #include "trainer/shell/mainwindow.h"
 
 #include "common/daynumber.h"
+#include "common/ui/prompts.h"
 #include "trainer/engine/errorsink.h"
 #include "trainer/ui/flashdisplay.h"
 #include "trainer/engine/ticksource.h"
 #include "trainer/shell/companionlauncher.h"
-#include "trainer/shell/prompter.h"
 #include "trainer/shell/session.h"
 #include "trainer/shell/sessionopener.h"
 
@@ -38,7 +38,7 @@ void MainWindow::signIn()
         return;
     }
     if (!found.notice.isEmpty()) {
-        prompter().warn(QString::fromLatin1(kAttentionTitle), found.notice);
+        prompter().warn(QString::fromLatin1(kAttention), found.notice);
         signInPrompt();
         return;
     }
@@ -99,7 +99,7 @@ void MainWindow::startCompanion(const QString &program)
 {
     const QString failure = Companion::start(program);
     if (!failure.isEmpty())
-        prompter().warn(QString::fromLatin1(kAttentionTitle), QString::fromLatin1(Companion::kStartFailed) + failure);
+        prompter().warn(QString::fromLatin1(kAttention), QString::fromLatin1(Companion::kStartFailed) + failure);
 }
 
 } // namespace drill

@@ -232,7 +232,7 @@ void ListPages::buildListMenu(int n)
     const int group = m_catalogue.selectedGroup();
     m_menu = drill::buildListMenu(qMax(0, group), m_loader.studentFolder(), m_loader.wordsFolder());
     if (!m_menu.ok) {
-        m_host.message(Icon::Stop, QLatin1String(WordList::kLoadingListsFailed) + m_menu.errorText + QLatin1Char(')'));
+        m_host.message(Icon::Critical, QLatin1String(WordList::kLoadingListsFailed) + m_menu.errorText + QLatin1Char(')'));
         m_host.fatal();
         return;
     }

@@ -5,6 +5,7 @@
 // list, viewing, editing, making and clearing the student's own lists. The current list
 // that the exercises read is kept here.
 #include "common/outcome.h"
+#include "common/usermessage.h"
 #include "trainer/lists/catalogue.h"
 #include "trainer/lists/listloader.h"
 
@@ -36,7 +37,7 @@ public:
     static constexpr char kItemTooLong[] = "Warning!!!  Item is too long to flash!";
     static constexpr char kPairedNote[] = "* To be used with Vavera Duzivod.";
 
-    enum class Icon { Information, Warning, Stop };
+    using Icon = MessageIcon;
 
     // What the pages ask of the program around them; ListsAndOptions implements it.
     class Host
