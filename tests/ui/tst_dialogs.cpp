@@ -116,7 +116,8 @@ void TestDialogs::inputCtrlCCancels()
         auto *text = d->findChild<QLineEdit *>(QStringLiteral("Text1"));
         QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
     });
-    const std::optional<QString> answer = dialog.ask(QStringLiteral("T"), QStringLiteral("Password"), QStringLiteral("x"));
+    const std::optional<QString> answer =
+        dialog.ask(QStringLiteral("T"), QStringLiteral("Password"), QStringLiteral("x"));
     QCOMPARE(answer, std::nullopt);
     QCOMPARE(dialog.tag(), QStringLiteral("CANCEL"));
 }
