@@ -1,6 +1,7 @@
 #include "trainer/engine/listaudio.h"
 
 #include "rar4writer.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,19 +13,6 @@ using namespace drill;
 namespace {
 
 QByteArray wave(int n) { return "RIFF" + QByteArray(40 + n, char('a' + n % 26)); }
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 } // namespace
 

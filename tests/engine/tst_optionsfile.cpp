@@ -1,25 +1,13 @@
 #include "trainer/engine/optionsfile.h"
 
-#include <QFile>
+#include "testfiles.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace drill;
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 QByteArray record(const QByteArray &file, int r) { return file.mid((r - 1) * 16, 16); }
 
@@ -55,14 +43,14 @@ private slots:
     {
         OptionsFile file(m_folder, m_ini);
         QCOMPARE(file.prepare(), QString());
-        QCOMPARE(readAll(optionsPath()), QByteArray(50 * 16, '\0'));
+        QCOMPARE(readFile(optionsPath()), QByteArray(50 * 16, '\0'));
         QCOMPARE(m_ini.read(QStringLiteral("KWCONVERT1")), QStringLiteral("True"));
 
         OptionTable table;
         table.setDefaults();
         QCOMPARE(file.load(table, 0, 3), QString());
         QCOMPARE(file.currentRecord(), 3);
-        const QByteArray bytes = readAll(optionsPath());
+        const QByteArray bytes = readFile(optionsPath());
         QCOMPARE(bytes.size(), 50 * 16);
         QCOMPARE(record(bytes, 3), defaultsRecord());
         QCOMPARE(record(bytes, 2), QByteArray(16, '\0'));
@@ -91,7 +79,7 @@ private slots:
         QCOMPARE(file.load(table, 2, 7), QString());
         QCOMPARE(file.currentRecord(), expected);
         QCOMPARE(m_ini.read(QStringLiteral("KW2:7")), QString::number(expected));
-        const QByteArray bytes = readAll(optionsPath());
+        const QByteArray bytes = readFile(optionsPath());
         QCOMPARE(bytes.size(), qMax(50, expected) * 16);
         QCOMPARE(record(bytes, expected), defaultsRecord());
     }
@@ -101,7 +89,7 @@ private slots:
         QByteArray bytes(50 * 16, '\0');
         const QByteArray stored = QByteArray::fromHex("01" "00 03 04 01 05 02 07 00 09 02 02 00" "aa bb cc");
         bytes.replace(4 * 16, 16, stored);
-        writeAll(optionsPath(), bytes);
+        writeFile(optionsPath(), bytes);
         QVERIFY(m_ini.write(QStringLiteral("KWCONVERT1"), QStringLiteral("True")));
 
         OptionsFile file(m_folder, m_ini);
@@ -116,7 +104,7 @@ private slots:
         table.setValue(OptionTable::ReciteFlashSpeed, 10);
         QCOMPARE(file.save(table), QString());
         // Bytes 13 to 15 keep what the record held.
-        QCOMPARE(record(readAll(optionsPath()), 5),
+        QCOMPARE(record(readFile(optionsPath()), 5),
                  QByteArray::fromHex("01" "00 0a 04 01 05 02 07 00 09 02 02 00" "aa bb cc"));
     }
 
@@ -135,10 +123,10 @@ private slots:
         QByteArray bytes(55 * 16, '\0');
         bytes[52 * 16] = '\1'; // record 53: list 3 of group 1
         bytes[52 * 16 + 2] = '\7';
-        writeAll(optionsPath(), bytes);
+        writeFile(optionsPath(), bytes);
         QVERIFY(m_ini.write(QStringLiteral("KW1:4"), QStringLiteral("2")));
         bytes[53 * 16] = '\1'; // record 54, but list 4 already has its own key
-        writeAll(optionsPath(), bytes);
+        writeFile(optionsPath(), bytes);
 
         OptionsFile file(m_folder, m_ini);
         QCOMPARE(file.prepare(), QString());
@@ -146,7 +134,7 @@ private slots:
         QCOMPARE(m_ini.read(QStringLiteral("KW1:3")), QStringLiteral("53"));
         QCOMPARE(m_ini.read(QStringLiteral("KW1:4")), QStringLiteral("2"));
         QCOMPARE(m_ini.read(QStringLiteral("KW1:1")), QString());
-        QCOMPARE(readAll(optionsPath()), bytes); // the records themselves stay
+        QCOMPARE(readFile(optionsPath()), bytes); // the records themselves stay
 
         OptionTable table;
         QCOMPARE(file.load(table, 1, 3), QString());

@@ -1,6 +1,7 @@
 #include "trainer/engine/optionsgate.h"
 
-#include <QFile>
+#include "testfiles.h"
+
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -148,11 +149,8 @@ private slots:
         QFETCH(bool, reportLocked);
         QTemporaryDir dir;
         const QString folder = dir.path() + QLatin1Char('/');
-        if (!file.isEmpty()) {
-            QFile lock(folder + file);
-            QVERIFY(lock.open(QIODevice::WriteOnly));
-            lock.write("LANTERNS\r\n");
-        }
+        if (!file.isEmpty())
+            QVERIFY(writeFile(folder + file, "LANTERNS\r\n"));
         const auto current = [folder] { return folder; };
         const OptionsGate::LockSource options = lockFileSource(current, StudentFolder::Lock::Options);
         const OptionsGate::LockSource report = lockFileSource(current, StudentFolder::Lock::Report);
