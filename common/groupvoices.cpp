@@ -27,14 +27,14 @@ QString GroupVoices::voiceOf(int group) const
     return IniFile(filePath(), QLatin1String(kSection)).read(keyOf(group)).trimmed();
 }
 
-FileStatus GroupVoices::setVoice(int group, const QString &voice)
+Outcome GroupVoices::setVoice(int group, const QString &voice)
 {
     if (group <= 0)
-        return FileStatus::failed(QStringLiteral("The student's own lists have no group voice"));
+        return Outcome::fileFailure(QStringLiteral("The student's own lists have no group voice"));
     IniFile ini(filePath(), QLatin1String(kSection));
     const QString name = voice.trimmed();
     if (name.isEmpty())
-        return ini.remove(keyOf(group)) ? FileStatus{} : FileStatus::failed(QStringLiteral("Cannot write ") + filePath());
+        return ini.remove(keyOf(group)) ? Outcome::success() : Outcome::fileFailure(QStringLiteral("Cannot write ") + filePath());
     return ini.store(keyOf(group), name);
 }
 

@@ -25,7 +25,7 @@ public:
     // never has one).
     QString voiceOf(int group) const;
     // Gives the group its own voice; an empty name takes it away again.
-    FileStatus setVoice(int group, const QString &voice);
+    Outcome setVoice(int group, const QString &voice);
 
 private:
     QString m_wordsFolder;

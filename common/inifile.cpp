@@ -61,7 +61,7 @@ bool load(const QString &fileName, CSimpleIniA &ini, QString *error = nullptr)
 QByteArray bytes(const QString &text) { return Ansi::fromText(text); }
 
 // Replaces the whole file with the parser's content in one step ("key=value" lines).
-FileStatus save(const QString &fileName, CSimpleIniA &ini)
+Outcome save(const QString &fileName, CSimpleIniA &ini)
 {
     CSimpleIniA::TNamesDepend sections;
     ini.GetAllSections(sections);
@@ -73,7 +73,7 @@ FileStatus save(const QString &fileName, CSimpleIniA &ini)
             if (needsQuotes(value)) {
                 const std::string quoted = '"' + std::string(value) + '"';
                 if (ini.SetValue(section.pItem, key.pItem, quoted.c_str()) < 0)
-                    return FileStatus::failed(QString::fromLatin1(kNoMemory));
+                    return Outcome::fileFailure(QString::fromLatin1(kNoMemory));
             }
         }
     }
@@ -81,7 +81,7 @@ FileStatus save(const QString &fileName, CSimpleIniA &ini)
     ini.SetSpaces(false);
     std::string out;
     if (ini.Save(out) < 0)
-        return FileStatus::failed(QString::fromLatin1(kNoMemory));
+        return Outcome::fileFailure(QString::fromLatin1(kNoMemory));
     return WholeFile::replace(fileName, QByteArray(out.data(), qsizetype(out.size())));
 }
 
@@ -103,23 +103,23 @@ QString IniFile::read(const QString &key) const
 
 bool IniFile::write(const QString &key, const QString &value)
 {
-    return store(key, value).ok;
+    return store(key, value).ok();
 }
 
-FileStatus IniFile::store(const QString &key, const QString &value)
+Outcome IniFile::store(const QString &key, const QString &value)
 {
     if (m_fileName.isEmpty() || m_section.isEmpty() || key.isEmpty())
-        return FileStatus::failed(QString::fromLatin1(kNoFile));
+        return Outcome::fileFailure(QString::fromLatin1(kNoFile));
     // A line break or NUL would end the value early and change the file's other lines.
     for (const QChar c : value)
         if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c.isNull())
-            return FileStatus::failed(QString::fromLatin1(kLineBreak));
+            return Outcome::fileFailure(QString::fromLatin1(kLineBreak));
     CSimpleIniA ini(false, false, false);
     QString unreadable;
     if (QFile::exists(m_fileName) && !load(m_fileName, ini, &unreadable))
-        return FileStatus::failed(unreadable); // never replace a file we could not read
+        return Outcome::fileFailure(unreadable); // never replace a file we could not read
     if (ini.SetValue(bytes(m_section).constData(), bytes(key).constData(), bytes(value).constData()) < 0)
-        return FileStatus::failed(QString::fromLatin1(kNoMemory));
+        return Outcome::fileFailure(QString::fromLatin1(kNoMemory));
     return save(m_fileName, ini);
 }
 
@@ -132,7 +132,7 @@ bool IniFile::remove(const QString &key)
         return false;
     if (!ini.Delete(bytes(m_section).constData(), bytes(key).constData(), false))
         return true;
-    return save(m_fileName, ini).ok;
+    return save(m_fileName, ini).ok();
 }
 
 } // namespace drill

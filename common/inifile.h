@@ -31,7 +31,7 @@ public:
     bool write(const QString &key, const QString &value);
     // As write, with the reason of a failure: the system's description when the file could
     // not be replaced, in which case it keeps its old content.
-    FileStatus store(const QString &key, const QString &value);
+    Outcome store(const QString &key, const QString &value);
     // Removes the key; true when the file no longer holds it.
     bool remove(const QString &key);
 

@@ -54,20 +54,20 @@ void setHidden(const QString &path, bool hidden)
 // Reads the first `size` bytes of a file, lets `change` edit them, and writes back only the
 // bytes the file already had: a shorter file keeps its length, so a report that holds just
 // its header never gains a partial record.
-FileStatus rewriteStart(const QString &path, int size, const std::function<void(QByteArray &)> &change)
+Outcome rewriteStart(const QString &path, int size, const std::function<void(QByteArray &)> &change)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
-        return FileStatus::failed(file.errorString());
+        return Outcome::fileFailure(file.errorString());
     const QByteArray head = file.read(size);
     if (head.isEmpty())
-        return FileStatus{};
+        return Outcome::success();
     QByteArray edited = head + QByteArray(size - head.size(), ' ');
     change(edited);
     edited.truncate(head.size());
     if (!file.seek(0) || file.write(edited) != edited.size() || !file.flush())
-        return FileStatus::failed(file.errorString());
-    return FileStatus{};
+        return Outcome::fileFailure(file.errorString());
+    return Outcome::success();
 }
 
 } // namespace
@@ -127,7 +127,7 @@ QByteArray identificationRecord(const QString &name, QDate made)
     return record;
 }
 
-FileStatus writeIdentification(const QString &folder, const QString &name, QDate made)
+Outcome writeIdentification(const QString &folder, const QString &name, QDate made)
 {
     return WholeFile::replace(identificationPath(folder), identificationRecord(name, made));
 }
@@ -146,17 +146,17 @@ NameRead readIdentificationName(const QString &folder)
     return result;
 }
 
-FileStatus removeIdentification(const QString &folder)
+Outcome removeIdentification(const QString &folder)
 {
     QFile file(identificationPath(folder));
     if (!file.exists())
-        return FileStatus{};
+        return Outcome::success();
     if (!file.remove())
-        return FileStatus::failed(file.errorString());
-    return FileStatus{};
+        return Outcome::fileFailure(file.errorString());
+    return Outcome::success();
 }
 
-FileStatus clearOldFiles(const QString &folder)
+Outcome clearOldFiles(const QString &folder)
 {
     const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
     const QString reportStem = latin(StudentFiles::kIdentification) + QLatin1Char('.');
@@ -169,9 +169,9 @@ FileStatus clearOldFiles(const QString &folder)
             continue;
         QFile file(PathNames::withSeparator(folder) + entry);
         if (!file.remove())
-            return FileStatus::failed(file.errorString());
+            return Outcome::fileFailure(file.errorString());
     }
-    return FileStatus{};
+    return Outcome::success();
 }
 
 bool prepareCalcFolder(const QString &folder)
@@ -192,7 +192,7 @@ QString storedName(const QString &name)
     return trimSpaces(name.left(StudentFiles::kNameWidth));
 }
 
-FileStatus appendNameChange(const QString &folder, const QString &oldName, const QString &newName,
+Outcome appendNameChange(const QString &folder, const QString &oldName, const QString &newName,
                             const QDateTime &when)
 {
     QString stamp = QLocale::system().toString(when, QLocale::ShortFormat);
@@ -202,19 +202,19 @@ FileStatus appendNameChange(const QString &folder, const QString &oldName, const
     QFile file(filePath(folder, StudentFiles::kNameLog));
     const QByteArray bytes = Ansi::fromText(line);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size())
-        return FileStatus::failed(file.errorString());
-    return FileStatus{};
+        return Outcome::fileFailure(file.errorString());
+    return Outcome::success();
 }
 
-FileStatus renameStudent(const QString &folder, const QString &newName, const QDateTime &when)
+Outcome renameStudent(const QString &folder, const QString &newName, const QDateTime &when)
 {
     const NameRead current = readIdentificationName(folder);
     if (!current.ok)
-        return FileStatus::failed(current.error);
+        return Outcome::fileFailure(current.error);
     const QByteArray field = nameField(newName);
     const int head = StudentFiles::kNameOffset + StudentFiles::kNameWidth;
 
-    FileStatus status = rewriteStart(identificationPath(folder), head, [&](QByteArray &bytes) {
+    Outcome status = rewriteStart(identificationPath(folder), head, [&](QByteArray &bytes) {
         bytes.replace(StudentFiles::kNameOffset, StudentFiles::kNameWidth, field);
     });
     if (!status)
@@ -235,14 +235,14 @@ const char *lockFileName(Lock lock)
     return lock == Lock::Options ? StudentFiles::kOptionsLock : StudentFiles::kReportLock;
 }
 
-FileStatus writeLock(const QString &folder, Lock lock, const QString &optionsPassword)
+Outcome writeLock(const QString &folder, Lock lock, const QString &optionsPassword)
 {
     const QString path = filePath(folder, lockFileName(lock));
     setHidden(path, false); // a hidden file cannot be replaced on every platform
-    if (FileStatus written = WholeFile::replace(path, Ansi::fromText(optionsPassword) + "\r\n"); !written)
+    if (Outcome written = WholeFile::replace(path, Ansi::fromText(optionsPassword) + "\r\n"); !written)
         return written;
     setHidden(path, true);
-    return FileStatus{};
+    return Outcome::success();
 }
 
 void removeLock(const QString &folder, Lock lock)

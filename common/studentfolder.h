@@ -61,7 +61,7 @@ QByteArray nameField(const QString &name);
 QByteArray identificationRecord(const QString &name, QDate made);
 
 // Writes the identification file in one piece (replacing any old one).
-FileStatus writeIdentification(const QString &folder, const QString &name, QDate made);
+Outcome writeIdentification(const QString &folder, const QString &name, QDate made);
 
 // The current name: bytes 8 to 23 of the identification file, surrounding spaces removed.
 struct NameRead
@@ -73,12 +73,12 @@ struct NameRead
 NameRead readIdentificationName(const QString &folder);
 
 // Deletes the identification file.
-FileStatus removeIdentification(const QString &folder);
+Outcome removeIdentification(const QString &folder);
 
 // Deletes what an earlier student left before the folder is made again: every
 // "REPORT." file with an extension of one to three characters (the trainer's report
 // included), "PREFSET.BIN", "WORDS" and "ERRAT.QZ2". The identification file is left alone.
-FileStatus clearOldFiles(const QString &folder);
+Outcome clearOldFiles(const QString &folder);
 
 // Makes the sub-folder "CALCDIR" when missing, or deletes the files in it; false when the
 // folder is still missing afterwards.
@@ -88,13 +88,13 @@ bool prepareCalcFolder(const QString &folder);
 // each report "REPORT.000" to "REPORT.009" that exists, then one line in the name-change
 // log. Only bytes a file already holds are overwritten: no file grows. Stops at the first
 // failure; files written before it keep the new name.
-FileStatus renameStudent(const QString &folder, const QString &newName, const QDateTime &when);
+Outcome renameStudent(const QString &folder, const QString &newName, const QDateTime &when);
 
 // The stored form of a new name: cut to 16 characters, surrounding spaces removed.
 QString storedName(const QString &name);
 
 // Appends "Name changed from <old> to <new> on <date and time>." to "log.txt".
-FileStatus appendNameChange(const QString &folder, const QString &oldName, const QString &newName,
+Outcome appendNameChange(const QString &folder, const QString &oldName, const QString &newName,
                             const QDateTime &when);
 
 enum class Lock { Options, Report };
@@ -103,7 +103,7 @@ enum class Lock { Options, Report };
 const char *lockFileName(Lock lock);
 // Sets a lock: the file holds the options password and CR LF; hidden where the platform
 // has the attribute.
-FileStatus writeLock(const QString &folder, Lock lock, const QString &optionsPassword);
+Outcome writeLock(const QString &folder, Lock lock, const QString &optionsPassword);
 // Removes a lock; a lock that is off, or a failure, is ignored.
 void removeLock(const QString &folder, Lock lock);
 bool isLocked(const QString &folder, Lock lock);

@@ -53,40 +53,40 @@ WholeFileWriter::WholeFileWriter(const QString &path) : m_path(path) {}
 
 WholeFileWriter::~WholeFileWriter() = default; // QSaveFile discards an uncommitted file
 
-FileStatus WholeFileWriter::open()
+Outcome WholeFileWriter::open()
 {
     m_file = std::make_unique<QSaveFile>(m_path);
     // Unbuffered: a failed write shows at the write itself. A buffered save file fails
     // only when its buffer is flushed as it commits, and then still puts the short
     // temporary file in place of the old one.
     if (m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return FileStatus{};
+        return Outcome::success();
     const QString error = refusalReason(m_path, m_file->errorString());
     m_file.reset();
-    return FileStatus::failed(error);
+    return Outcome::fileFailure(error);
 }
 
-FileStatus WholeFileWriter::write(QByteArrayView bytes)
+Outcome WholeFileWriter::write(QByteArrayView bytes)
 {
     if (!m_file)
-        return FileStatus::failed(QString::fromLatin1(kNotOpen));
+        return Outcome::fileFailure(QString::fromLatin1(kNotOpen));
     if (bytes.isEmpty())
-        return FileStatus{};
+        return Outcome::success();
     if (m_file->write(bytes.data(), bytes.size()) != bytes.size())
         return failed(reasonOf(*m_file, kIncomplete));
-    return FileStatus{};
+    return Outcome::success();
 }
 
-FileStatus WholeFileWriter::commit()
+Outcome WholeFileWriter::commit()
 {
     if (!m_file)
-        return FileStatus::failed(QString::fromLatin1(kNotOpen));
+        return Outcome::fileFailure(QString::fromLatin1(kNotOpen));
     if (const QString error = syncFailure(*m_file); !error.isEmpty())
         return failed(error);
     if (!m_file->commit())
         return failed(reasonOf(*m_file, kIncomplete));
     m_file.reset();
-    return FileStatus{};
+    return Outcome::success();
 }
 
 void WholeFileWriter::cancel()
@@ -96,32 +96,32 @@ void WholeFileWriter::cancel()
     m_file.reset();
 }
 
-FileStatus WholeFileWriter::failed(const QString &error)
+Outcome WholeFileWriter::failed(const QString &error)
 {
     cancel();
-    return FileStatus::failed(error);
+    return Outcome::fileFailure(error);
 }
 
 namespace WholeFile {
 
-FileStatus replace(const QString &path, const QByteArray &bytes)
+Outcome replace(const QString &path, const QByteArray &bytes)
 {
     WholeFileWriter writer(path);
-    if (FileStatus status = writer.open(); !status)
+    if (Outcome status = writer.open(); !status)
         return status;
-    if (FileStatus status = writer.write(bytes); !status)
+    if (Outcome status = writer.write(bytes); !status)
         return status;
     return writer.commit();
 }
 
-FileStatus probeFolder(const QString &folder)
+Outcome probeFolder(const QString &folder)
 {
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".write-check-XXXXXX")));
     if (!probe.open())
-        return FileStatus::failed(probe.errorString());
+        return Outcome::fileFailure(probe.errorString());
     if (probe.write("x", 1) != 1 || !probe.flush())
-        return FileStatus::failed(reasonOf(probe, kIncomplete));
-    return FileStatus{};
+        return Outcome::fileFailure(reasonOf(probe, kIncomplete));
+    return Outcome::success();
 }
 
 } // namespace WholeFile

@@ -27,16 +27,16 @@ public:
     WholeFileWriter(const WholeFileWriter &) = delete;
     WholeFileWriter &operator=(const WholeFileWriter &) = delete;
 
-    FileStatus open();
+    Outcome open();
     // Fails unless every byte reached the temporary file.
-    FileStatus write(QByteArrayView bytes);
+    Outcome write(QByteArrayView bytes);
     // Makes sure the content is on the disk, then puts the file in place of the old one.
-    FileStatus commit();
+    Outcome commit();
     // Drops what was written; the old file stays.
     void cancel();
 
 private:
-    FileStatus failed(const QString &error);
+    Outcome failed(const QString &error);
 
     QString m_path;
     std::unique_ptr<QSaveFile> m_file;
@@ -45,11 +45,11 @@ private:
 namespace WholeFile {
 
 // Replaces the file at `path`, or creates it, with `bytes`.
-FileStatus replace(const QString &path, const QByteArray &bytes);
+Outcome replace(const QString &path, const QByteArray &bytes);
 
 // Writes a small temporary file in `folder` and removes it again: fails with the system's
 // reason when files cannot be written there (a read-only or full disk).
-FileStatus probeFolder(const QString &folder);
+Outcome probeFolder(const QString &folder);
 
 } // namespace WholeFile
 

@@ -407,8 +407,8 @@ WriteResult writeFile(const QString &filePath, const QList<QByteArray> &records)
         bytes.append(record.left(kRecordLength));
         bytes.append(kRecordLength - std::min<qsizetype>(record.size(), kRecordLength), ' ');
     }
-    if (const FileStatus written = WholeFile::replace(filePath, bytes); !written) {
-        r.errorText = written.error;
+    if (const Outcome written = WholeFile::replace(filePath, bytes); !written) {
+        r.errorText = written.systemError();
         return r;
     }
     r.ok = true;

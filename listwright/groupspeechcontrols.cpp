@@ -90,8 +90,8 @@ void GroupSpeechControls::chooseVoice()
         m_prompts.tell(QLatin1String(kVoiceTitle), QString::fromLatin1(kNoSuchVoice).arg(name), Prompts::Icon::Warning);
         return;
     }
-    if (const FileStatus written = voices.setVoice(group, name); !written)
-        m_prompts.tell(QLatin1String(kVoiceTitle), QLatin1String(kVoiceNotWritten) + written.error,
+    if (const Outcome written = voices.setVoice(group, name); !written)
+        m_prompts.tell(QLatin1String(kVoiceTitle), QLatin1String(kVoiceNotWritten) + written.systemError(),
                        Prompts::Icon::Warning);
 }
 

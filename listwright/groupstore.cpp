@@ -21,8 +21,8 @@ QString failure(const QString &path, const QString &reason)
 
 QString writeWhole(const QString &path, const QByteArray &bytes)
 {
-    const FileStatus written = WholeFile::replace(path, bytes);
-    return written ? QString() : failure(path, written.error);
+    const Outcome written = WholeFile::replace(path, bytes);
+    return written ? QString() : failure(path, written.systemError());
 }
 
 } // namespace

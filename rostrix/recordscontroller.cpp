@@ -169,14 +169,14 @@ bool RecordsController::makeOne(const LockChoice &locks, bool &again, bool &quit
             return false;
         }
         m_ui.setBusy(true);
-        if (const FileStatus removed = StudentFolder::removeIdentification(folder); !removed) {
-            showError(removed.error);
+        if (const Outcome removed = StudentFolder::removeIdentification(folder); !removed) {
+            showError(removed.systemError());
             return false;
         }
     }
 
-    if (const FileStatus cleared = StudentFolder::clearOldFiles(folder); !cleared) {
-        showError(cleared.error);
+    if (const Outcome cleared = StudentFolder::clearOldFiles(folder); !cleared) {
+        showError(cleared.systemError());
         return false;
     }
     if (!StudentFolder::prepareCalcFolder(folder)) {
@@ -193,8 +193,8 @@ bool RecordsController::makeOne(const LockChoice &locks, bool &again, bool &quit
         }
     }
 
-    if (const FileStatus written = StudentFolder::writeIdentification(folder, entry.name, m_clock().date()); !written) {
-        showError(written.error);
+    if (const Outcome written = StudentFolder::writeIdentification(folder, entry.name, m_clock().date()); !written) {
+        showError(written.systemError());
         return false;
     }
     if (!writeLocks(folder, locks))
@@ -225,8 +225,8 @@ bool RecordsController::writeLocks(const QString &folder, const LockChoice &lock
             StudentFolder::removeLock(folder, lock);
             continue;
         }
-        if (const FileStatus written = StudentFolder::writeLock(folder, lock, m_state.optionsPassword); !written) {
-            showError(written.error);
+        if (const Outcome written = StudentFolder::writeLock(folder, lock, m_state.optionsPassword); !written) {
+            showError(written.systemError());
             return false;
         }
     }
@@ -292,10 +292,10 @@ void RecordsController::changeName()
                            Prompts::Buttons::YesNo, Prompts::Icon::Question});
     if (sure != Prompts::Answer::Yes)
         return;
-    if (const FileStatus renamed = StudentFolder::renameStudent(found->folder, found->newName, m_clock()); !renamed) {
+    if (const Outcome renamed = StudentFolder::renameStudent(found->folder, found->newName, m_clock()); !renamed) {
         // Files are renamed one after the other; say which ones the failure left renamed.
         const QStringList done = filesCarryingName(found->folder, found->newName);
-        showError(renamed.error + QStringLiteral("\n\n")
+        showError(renamed.systemError() + QStringLiteral("\n\n")
                   + (done.isEmpty() ? QStringLiteral("No file carries the new name yet.")
                                     : QStringLiteral("These files already carry the new name: ")
                                           + done.join(QStringLiteral(", ")) + QStringLiteral(".")));

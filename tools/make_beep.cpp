@@ -56,9 +56,9 @@ int main(int argc, char **argv)
         return 2;
     }
     const QString path = QString::fromLocal8Bit(argv[1]);
-    const FileStatus written = WholeFile::replace(path, WaveData::monoPcm16(samples(), kSampleRate));
+    const Outcome written = WholeFile::replace(path, WaveData::monoPcm16(samples(), kSampleRate));
     if (!written) {
-        std::fprintf(stderr, "make_beep: %s\n", qPrintable(written.error));
+        std::fprintf(stderr, "make_beep: %s\n", qPrintable(written.systemError()));
         return 1;
     }
     return 0;

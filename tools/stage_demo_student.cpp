@@ -77,12 +77,12 @@ int main(int argc, char **argv)
     }
     if (!QDir().mkpath(folder))
         return fail(folder, QStringLiteral("cannot make the student folder"));
-    if (const FileStatus s = StudentFolder::clearOldFiles(folder); !s)
-        return fail(folder, s.error);
+    if (const Outcome s = StudentFolder::clearOldFiles(folder); !s)
+        return fail(folder, s.systemError());
     if (!StudentFolder::prepareCalcFolder(folder))
         return fail(folder, QStringLiteral("Can't make PRG directory."));
-    if (const FileStatus s = StudentFolder::writeIdentification(folder, name, QDate::currentDate()); !s)
-        return fail(folder, s.error);
+    if (const Outcome s = StudentFolder::writeIdentification(folder, name, QDate::currentDate()); !s)
+        return fail(folder, s.systemError());
     // The records program's lock boxes start unticked: no locks.
     StudentFolder::removeLock(folder, StudentFolder::Lock::Options);
     StudentFolder::removeLock(folder, StudentFolder::Lock::Report);

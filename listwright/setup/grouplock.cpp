@@ -20,8 +20,8 @@ constexpr char kLockSuffix[] = ".lock";
 // gone).
 QString reasonLockCannotBeMade(const QString &folder)
 {
-    const FileStatus probe = WholeFile::probeFolder(folder);
-    return probe ? QStringLiteral("its lock file could not be made") : probe.error;
+    const Outcome probe = WholeFile::probeFolder(folder);
+    return probe ? QStringLiteral("its lock file could not be made") : probe.systemError();
 }
 
 } // namespace

@@ -81,8 +81,8 @@ Report install(const QString &sourceWords, const QString &installation)
             r.errors << lock.error();
             continue;
         }
-        if (const FileStatus written = WholeFile::replace(path, bytes); !written) {
-            r.errors << QStringLiteral("%1: %2").arg(name, written.error);
+        if (const Outcome written = WholeFile::replace(path, bytes); !written) {
+            r.errors << QStringLiteral("%1: %2").arg(name, written.systemError());
             continue;
         }
         r.installed << Installed{QFileInfo(path).fileName(), WordList::trimmedText(QByteArrayView(bytes).first(std::min<qsizetype>(bytes.size(), WordList::kRecordLength)))};

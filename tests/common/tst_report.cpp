@@ -365,7 +365,7 @@ private slots:
             QSKIP(qPrintable(disk.why()));
         const QString folder = disk.path() + QStringLiteral("/ANN/");
         QVERIFY(QDir().mkpath(folder));
-        QVERIFY(StudentFolder::writeIdentification(folder, QStringLiteral("Ann Lee"), QDate(2026, 6, 6)).ok);
+        QVERIFY(StudentFolder::writeIdentification(folder, QStringLiteral("Ann Lee"), QDate(2026, 6, 6)).ok());
         const Report report(folder);
         QByteArray before = header("Ann Lee");
         for (int n = 0; n < records; ++n)
@@ -433,7 +433,7 @@ private slots:
         QLockFile held(report.lockFilePath());
         QVERIFY(held.tryLock(0));
         // Making the folder again deletes every "REPORT." file, but not the lock.
-        QVERIFY(StudentFolder::clearOldFiles(folder).ok);
+        QVERIFY(StudentFolder::clearOldFiles(folder).ok());
         QVERIFY(!QFile::exists(report.filePath()));
         QVERIFY(QFile::exists(report.lockFilePath()));
     }

@@ -97,7 +97,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
         const QString folder = dir.path() + QStringLiteral("/");
-        QVERIFY(StudentFolder::writeIdentification(folder, name, QDate(2026, 6, 6)).ok);
+        QVERIFY(StudentFolder::writeIdentification(folder, name, QDate(2026, 6, 6)).ok());
         QCOMPARE(readFile(folder + QStringLiteral("REPORT")), bytes);
         QCOMPARE(bytes.size(), 48);
         const auto read = StudentFolder::readIdentificationName(folder);
@@ -141,7 +141,7 @@ private slots:
         QVERIFY(QDir(folder).mkpath(QStringLiteral("CALCDIR/sub")));
         writeFile(folder + QStringLiteral("CALCDIR/old.prg"), "x");
 
-        QVERIFY(StudentFolder::clearOldFiles(folder).ok);
+        QVERIFY(StudentFolder::clearOldFiles(folder).ok());
         QVERIFY(StudentFolder::prepareCalcFolder(folder));
         QStringList expected = kept;
         expected << QStringLiteral("CALCDIR");
@@ -161,7 +161,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString folder = dir.path() + QStringLiteral("/");
-        QVERIFY(StudentFolder::writeIdentification(folder, QStringLiteral("Ann Lee"), QDate(2026, 6, 6)).ok);
+        QVERIFY(StudentFolder::writeIdentification(folder, QStringLiteral("Ann Lee"), QDate(2026, 6, 6)).ok());
         const QByteArray record(18, '\x05');
         writeFile(folder + QStringLiteral("REPORT.000"), QByteArray("Ann Lee           ") + record);
         writeFile(folder + QStringLiteral("report.002"), QByteArray("Ann Lee           "));
@@ -170,7 +170,7 @@ private slots:
         writeFile(folder + QStringLiteral("REPORT.004"), QByteArray());
 
         const QDateTime when(QDate(2026, 6, 7), QTime(9, 30));
-        QVERIFY(StudentFolder::renameStudent(folder, QStringLiteral("Annabel Lee-Smithson"), when).ok);
+        QVERIFY(StudentFolder::renameStudent(folder, QStringLiteral("Annabel Lee-Smithson"), when).ok());
 
         QCOMPARE(readFile(folder + QStringLiteral("REPORT")),
                  QByteArray("06-06-26Annabel Lee-Smit# 06-06-26              "));
@@ -185,12 +185,12 @@ private slots:
         QVERIFY2(log.startsWith("Name changed from Ann Lee to Annabel Lee-Smit on "), log.constData());
         QVERIFY(log.endsWith(".\r\n"));
         QCOMPARE(log.count('\n'), 1);
-        QVERIFY(StudentFolder::renameStudent(folder, QStringLiteral(" Bo "), when).ok);
+        QVERIFY(StudentFolder::renameStudent(folder, QStringLiteral(" Bo "), when).ok());
         QCOMPARE(readFile(folder + QStringLiteral("log.txt")).count('\n'), 2);
         QVERIFY(readFile(folder + QStringLiteral("log.txt")).contains("\r\nName changed from Annabel Lee-Smit to Bo on "));
 
         QTemporaryDir empty;
-        QVERIFY(!StudentFolder::renameStudent(empty.path(), QStringLiteral("X"), when).ok);
+        QVERIFY(!StudentFolder::renameStudent(empty.path(), QStringLiteral("X"), when).ok());
         QCOMPARE(entries(empty.path()), QStringList());
     }
 
@@ -201,12 +201,12 @@ private slots:
         using StudentFolder::Lock;
         QVERIFY(!StudentFolder::isLocked(folder, Lock::Options));
         StudentFolder::removeLock(folder, Lock::Report); // already off: nothing happens
-        QVERIFY(StudentFolder::writeLock(folder, Lock::Report, QStringLiteral("LANTERNS")).ok);
+        QVERIFY(StudentFolder::writeLock(folder, Lock::Report, QStringLiteral("LANTERNS")).ok());
         QCOMPARE(readFile(folder + QStringLiteral("LOCKREP.TXT")), QByteArray("LANTERNS\r\n"));
         QVERIFY(StudentFolder::isLocked(folder, Lock::Report));
         QVERIFY(!StudentFolder::isLocked(folder, Lock::Options));
         QCOMPARE(StudentFolder::lockPassword(folder, Lock::Report), QStringLiteral("LANTERNS"));
-        QVERIFY(StudentFolder::writeLock(folder, Lock::Report, QStringLiteral("OAK")).ok);
+        QVERIFY(StudentFolder::writeLock(folder, Lock::Report, QStringLiteral("OAK")).ok());
         QCOMPARE(readFile(folder + QStringLiteral("LOCKREP.TXT")), QByteArray("OAK\r\n"));
         // A lock file in another letter case is the same lock.
         QVERIFY(QFile::rename(folder + QStringLiteral("LOCKREP.TXT"), folder + QStringLiteral("lockrep.txt")));

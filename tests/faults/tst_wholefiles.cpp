@@ -79,7 +79,7 @@ private slots:
 
         addRows("helper",
                 {[](const QString &disk) { writeFile(disk + QStringLiteral("/plain.dat"), QByteArray(900, 'o')); },
-                 [](const QString &disk) { return WholeFile::replace(disk + QStringLiteral("/plain.dat"), QByteArray(700, 'n')).error; }});
+                 [](const QString &disk) { return WholeFile::replace(disk + QStringLiteral("/plain.dat"), QByteArray(700, 'n')).systemError(); }});
         addRows("settings file",
                 {[](const QString &disk) {
                      writeFile(disk + QStringLiteral("/TANDORIX.INI"),
@@ -87,12 +87,12 @@ private slots:
                  },
                  [](const QString &disk) {
                      IniFile ini(disk + QStringLiteral("/TANDORIX.INI"), QStringLiteral("Quorvane Software"));
-                     return ini.store(QStringLiteral("StorePath"), QStringLiteral("/srv/other/")).error;
+                     return ini.store(QStringLiteral("StorePath"), QStringLiteral("/srv/other/")).systemError();
                  }});
         addRows("Student.ini",
                 {[](const QString &disk) { writeFile(student(disk) + QStringLiteral("Student.ini"), kPreferences); },
                  [](const QString &disk) {
-                     return StudentFolder::preferences(student(disk)).store(QStringLiteral("List Number"), QStringLiteral("2.7")).error;
+                     return StudentFolder::preferences(student(disk)).store(QStringLiteral("List Number"), QStringLiteral("2.7")).systemError();
                  }});
         // A new options file: neither it nor "Student.ini" may be left half made.
         addRows("options file",
@@ -118,12 +118,12 @@ private slots:
                      writeFile(student(disk) + QStringLiteral("REPORT"), StudentFolder::identificationRecord(QStringLiteral("Old Name"), QDate(2025, 9, 1)));
                  },
                  [](const QString &disk) {
-                     return StudentFolder::writeIdentification(student(disk), QStringLiteral("New Name"), QDate(2026, 6, 6)).error;
+                     return StudentFolder::writeIdentification(student(disk), QStringLiteral("New Name"), QDate(2026, 6, 6)).systemError();
                  }});
         addRows("lock file",
                 {[](const QString &disk) { writeFile(student(disk) + QStringLiteral("LOCKINFO.TXT"), "OLDWORD\r\n"); },
                  [](const QString &disk) {
-                     return StudentFolder::writeLock(student(disk), StudentFolder::Lock::Options, QStringLiteral("LANTERNS")).error;
+                     return StudentFolder::writeLock(student(disk), StudentFolder::Lock::Options, QStringLiteral("LANTERNS")).systemError();
                  }});
         addRows("word-list file",
                 {[](const QString &disk) {
@@ -213,13 +213,13 @@ private slots:
         if (!disk.mounted())
             QSKIP(qPrintable(disk.why()));
         writeFile(disk.filePath(QStringLiteral("kept")), "kept");
-        QVERIFY(WholeFile::probeFolder(disk.path()).ok);
+        QVERIFY(WholeFile::probeFolder(disk.path()).ok());
         const QMap<QString, QByteArray> before = ScratchDisk::snapshot(disk.path());
         QVERIFY(fault == Fault::Full ? disk.fill() : disk.makeReadOnly());
 
-        const FileStatus probed = WholeFile::probeFolder(disk.path());
-        QVERIFY(!probed.ok);
-        QTEST(probed.error, "reason");
+        const Outcome probed = WholeFile::probeFolder(disk.path());
+        QVERIFY(!probed.ok());
+        QTEST(probed.systemError(), "reason");
         QCOMPARE(ScratchDisk::snapshot(disk.path()), before);
     }
 };

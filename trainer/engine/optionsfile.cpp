@@ -54,8 +54,8 @@ QString OptionsFile::prepare()
     const QString path = filePath();
     if (!QFileInfo(path).isFile()) {
         const QByteArray empty(kInitialRecords * kRecordSize, '\0');
-        if (const FileStatus made = WholeFile::replace(path, empty); !made)
-            return made.error;
+        if (const Outcome made = WholeFile::replace(path, empty); !made)
+            return made.systemError();
         return markConverted();
     }
     if (m_ini.read(QLatin1String(StudentFiles::kConvertedKey)) != QLatin1String(kTrue)) {
@@ -68,7 +68,7 @@ QString OptionsFile::prepare()
 
 QString OptionsFile::markConverted()
 {
-    return m_ini.store(QLatin1String(StudentFiles::kConvertedKey), QLatin1String(kTrue)).error;
+    return m_ini.store(QLatin1String(StudentFiles::kConvertedKey), QLatin1String(kTrue)).systemError();
 }
 
 // An older file kept the options of group 1's lists in records 51 onward (record r for
@@ -87,8 +87,8 @@ QString OptionsFile::convertOlderFile()
         const QString key = StudentFolder::optionsKey(1, r - kOlderGroupOneBase);
         if (!m_ini.read(key).isEmpty())
             continue;
-        if (const FileStatus indexed = m_ini.store(key, QString::number(r)); !indexed)
-            return indexed.error;
+        if (const Outcome indexed = m_ini.store(key, QString::number(r)); !indexed)
+            return indexed.systemError();
     }
     return QString();
 }
@@ -115,8 +115,8 @@ QString OptionsFile::load(OptionTable &table, int group, int list)
             file.close();
             if (!file.open(QIODevice::ReadWrite) || !writeRecord(file, record, QByteArray(kRecordSize, '\0')))
                 return file.errorString();
-            if (const FileStatus indexed = m_ini.store(key, QString::number(record)); !indexed)
-                return indexed.error;
+            if (const Outcome indexed = m_ini.store(key, QString::number(record)); !indexed)
+                return indexed.systemError();
         }
     }
     if (record <= 0)

@@ -34,8 +34,8 @@ ListCopier::Taken ListCopier::takeLists(const QString &giverFolder) const
     }
     source.close();
     QDir().mkpath(m_workFolder);
-    if (const FileStatus written = WholeFile::replace(workFilePath(), bytes); !written) {
-        taken.errorText = written.error;
+    if (const Outcome written = WholeFile::replace(workFilePath(), bytes); !written) {
+        taken.errorText = written.systemError();
         return taken;
     }
     taken.ok = true;

@@ -23,7 +23,7 @@ bool FirstStartMarker::record() const
 {
     if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
         return false;
-    return WholeFile::replace(m_path, QByteArray()).ok;
+    return WholeFile::replace(m_path, QByteArray()).ok();
 }
 
 } // namespace drill

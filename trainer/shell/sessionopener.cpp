@@ -79,8 +79,8 @@ SessionOpener::Prepared SessionOpener::prepareFiles()
     // Told before any exercise rather than when its result cannot be saved. The student
     // whose greeting already says that saving is off is not told again.
     if (m_session.studentName != QLatin1String(SessionTexts::kNoSaveStudent)) {
-        if (const FileStatus writable = WholeFile::probeFolder(folder); !writable)
-            prepared.errors = Outcome::failure(QString::fromLatin1(SessionTexts::kFolderNotWritable).arg(writable.error));
+        if (const Outcome writable = WholeFile::probeFolder(folder); !writable)
+            prepared.errors = Outcome::failure(QString::fromLatin1(SessionTexts::kFolderNotWritable).arg(writable.systemError()));
     }
     return prepared;
 }
