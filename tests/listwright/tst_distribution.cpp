@@ -1,14 +1,12 @@
-#include "groupfixture.h"
 #include "listwright/distributiondrive.h"
 #include "listwright/drivelist.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace drill;
-
-using namespace GroupFixture;
 
 class TestDistribution : public QObject
 {
@@ -35,7 +33,7 @@ QString makeFolder(const QTemporaryDir &base, const QString &name, const QString
     const QString folder = base.path() + QLatin1Char('/') + name + QLatin1Char('/');
     QDir().mkpath(folder);
     for (const QString &f : files)
-        write(folder + f, f.toLatin1());
+        writeFile(folder + f, f.toLatin1());
     return folder;
 }
 
@@ -80,10 +78,8 @@ void TestDistribution::holdsAnyFile()
     QFETCH(QStringList, files);
     QFETCH(bool, expected);
     QTemporaryDir drive;
-    for (const QString &f : files) {
-        QDir().mkpath(QFileInfo(drive.filePath(f)).path());
-        QVERIFY(write(drive.filePath(f), "x"));
-    }
+    for (const QString &f : files)
+        QVERIFY(writeFile(drive.filePath(f), "x"));
     QCOMPARE(DistributionDrive::holdsAnyFile(drive.path()), expected);
     QVERIFY(!DistributionDrive::holdsAnyFile(drive.filePath(QStringLiteral("pulled-out"))));
 }
@@ -95,7 +91,7 @@ void TestDistribution::chosenDriveIsEmptiedAndRefilled()
     makeFolder(dir, QStringLiteral("refill/program/EDITOR"), {"SETUP"});
     const QString drive = makeFolder(dir, QStringLiteral("refill/drive"), {"notes.txt"});
     makeFolder(dir, QStringLiteral("refill/drive/words"), {"words150.dat", "words101.dat"});
-    write(drive + QStringLiteral("words/words101.dat"), "old");
+    writeFile(drive + QStringLiteral("words/words101.dat"), "old");
 
     const QString installer = DistributionDrive::installerOf(dir.filePath(QStringLiteral("refill/program")));
     const DistributionDrive::Result r = DistributionDrive::prepare(drive, words, installer);
@@ -103,8 +99,8 @@ void TestDistribution::chosenDriveIsEmptiedAndRefilled()
     QVERIFY2(r.ok, qPrintable(r.error));
     QCOMPARE(r.wordsFolder, drive + QStringLiteral("words/"));
     QCOMPARE(QDir(r.wordsFolder).entryList(QDir::Files), (QStringList{"words001.dat", "words101.dat"}));
-    QCOMPARE(read(r.wordsFolder + QStringLiteral("words101.dat")), QByteArray("words101.dat"));
-    QCOMPARE(read(drive + QStringLiteral("SETUP")), QByteArray("SETUP"));
+    QCOMPARE(readFile(r.wordsFolder + QStringLiteral("words101.dat")), QByteArray("words101.dat"));
+    QCOMPARE(readFile(drive + QStringLiteral("SETUP")), QByteArray("SETUP"));
     QCOMPARE(QDir(drive).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              (QStringList{"notes.txt", "SETUP", "words"}));
 }

@@ -1,6 +1,7 @@
 #include "fakedrives.h"
 #include "groupfixture.h"
 #include "scriptedprompts.h"
+#include "testfiles.h"
 
 #include "listwright/drivewindow.h"
 
@@ -49,13 +50,11 @@ void TestDriveWindow::init()
     m_dir = std::make_unique<QTemporaryDir>();
     m_program = m_dir->filePath(QStringLiteral("program")) + QLatin1Char('/');
     m_stick = m_dir->filePath(QStringLiteral("stick")) + QLatin1Char('/');
-    QDir().mkpath(m_program + QStringLiteral("WORDS"));
-    QDir().mkpath(m_program + QStringLiteral("EDITOR"));
     QDir().mkpath(m_stick);
-    write(m_program + QStringLiteral("TANDORIX.INI"), "[Quorvane Software]\r\nBUILDLW=2.4.1\r\n");
-    write(m_program + QStringLiteral("WORDS/words001.dat"), file("Preprogrammed", {}));
-    write(m_program + QStringLiteral("WORDS/words101.dat"), file("Spelling", {"cat"}));
-    write(m_program + QStringLiteral("EDITOR/SETUP"), "installer");
+    writeFile(m_program + QStringLiteral("TANDORIX.INI"), "[Quorvane Software]\r\nBUILDLW=2.4.1\r\n");
+    writeFile(m_program + QStringLiteral("WORDS/words001.dat"), file("Preprogrammed", {}));
+    writeFile(m_program + QStringLiteral("WORDS/words101.dat"), file("Spelling", {"cat"}));
+    writeFile(m_program + QStringLiteral("EDITOR/SETUP"), "installer");
     m_drives.drives = {{m_stick, QStringLiteral("/media/stick"), QStringLiteral("STICK")}};
     m_prompts = ScriptedPrompts();
 }
@@ -124,9 +123,8 @@ void TestDriveWindow::chosenDriveIsEmptiedAndRefilled_data()
 void TestDriveWindow::chosenDriveIsEmptiedAndRefilled()
 {
     QFETCH(bool, construction);
-    write(m_stick + QStringLiteral("notes.txt"), "x");
-    QDir().mkpath(m_stick + QStringLiteral("WORDS"));
-    write(m_stick + QStringLiteral("WORDS/words150.dat"), file("Old", {}));
+    writeFile(m_stick + QStringLiteral("notes.txt"), "x");
+    writeFile(m_stick + QStringLiteral("WORDS/words150.dat"), file("Old", {}));
     m_window = open(construction);
     driveList()->setCurrentRow(1);
     QSignalSpy chosen(m_window.get(), &DriveWindow::listsChosen);

@@ -4,6 +4,7 @@
 // file at the end, whole.
 #include "groupfixture.h"
 #include "listwright/groupstore.h"
+#include "testfiles.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -129,7 +130,7 @@ void TestGroupConcurrency::twoWritersLoseNothing()
 {
     constexpr int kListsEach = 80;
     QTemporaryDir dir;
-    QVERIFY(write(dir.filePath(QStringLiteral("words101.dat")), file("Shared", {})));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("words101.dat")), file("Shared", {})));
 
     QList<QProcess *> writers;
     for (const char *name : {"A", "B"}) {
@@ -153,7 +154,7 @@ void TestGroupConcurrency::twoWritersLoseNothing()
     }
     QCOMPARE(expected.size(), 2 * kListsEach);
 
-    const QByteArray bytes = read(dir.filePath(QStringLiteral("words101.dat")));
+    const QByteArray bytes = readFile(dir.filePath(QStringLiteral("words101.dat")));
     QCOMPARE(bytes.size() % 1024, 0);
     QCOMPARE(recordText(bytes, 1), QByteArray("Shared"));
     QHash<QByteArray, QByteArray> found;
@@ -197,13 +198,11 @@ void TestGroupConcurrency::lockLeftBehindIsTakenOver()
     QFETCH(bool, otherComputer);
     QTemporaryDir dir;
     GroupStore store(dir.path());
-    QVERIFY(write(store.pathOf(kGroup), file("Shared", {"a"})));
+    QVERIFY(writeFile(store.pathOf(kGroup), file("Shared", {"a"})));
     const QString lock = GroupLock::lockPathOf(dir.path(), kGroup);
     if (otherComputer) {
-        QVERIFY(write(lock, "4242\nListwright\nanother-computer\n"));
-        QFile f(lock);
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        QVERIFY(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-60), QFileDevice::FileModificationTime));
+        QVERIFY(writeFile(lock, "4242\nListwright\nanother-computer\n",
+                          QDateTime::currentDateTimeUtc().addSecs(-60)));
     } else {
         QCOMPARE(QProcess::execute(QCoreApplication::applicationFilePath(),
                                    {QString::fromLatin1(kDieHoldingLockSwitch), dir.path()}),
@@ -217,7 +216,7 @@ void TestGroupConcurrency::lockLeftBehindIsTakenOver()
 
     QVERIFY2(out.ok(), qPrintable(out.error));
     QCOMPARE(pauses, 0);
-    QCOMPARE(read(store.pathOf(kGroup)), file("Shared", {"b"}));
+    QCOMPARE(readFile(store.pathOf(kGroup)), file("Shared", {"b"}));
     QVERIFY(!QFileInfo::exists(lock));
 }
 
@@ -228,7 +227,7 @@ void TestGroupConcurrency::heldLockIsWaitedForThenGivenUp()
     QTemporaryDir dir;
     GroupStore store(dir.path());
     const QByteArray before = file("Shared", {"a"});
-    QVERIFY(write(store.pathOf(kGroup), before));
+    QVERIFY(writeFile(store.pathOf(kGroup), before));
     const QByteArray seen = store.lists(kGroup).seen;
     QLockFile other(GroupLock::lockPathOf(dir.path(), kGroup));
     QVERIFY(other.tryLock(0));
@@ -240,7 +239,7 @@ void TestGroupConcurrency::heldLockIsWaitedForThenGivenUp()
     QVERIFY(!out.ok());
     QVERIFY2(out.error.contains(QStringLiteral("being changed by another copy of the editor")), qPrintable(out.error));
     QCOMPARE(pauses, 5);
-    QCOMPARE(read(store.pathOf(kGroup)), before);
+    QCOMPARE(readFile(store.pathOf(kGroup)), before);
 }
 
 int main(int argc, char **argv)

@@ -1,7 +1,8 @@
 #pragma once
 // Builds group files for the tests: a name and list records, each padded to 1024 bytes.
+#include "testfiles.h"
+
 #include <QByteArray>
-#include <QFile>
 #include <QList>
 #include <QString>
 
@@ -20,17 +21,9 @@ inline QByteArray file(const QByteArray &name, const QList<QByteArray> &lists)
     return bytes;
 }
 
-inline bool write(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-inline QByteArray read(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+// The shared whole-file writer and reader, by the names the group tests know them.
+inline bool write(const QString &path, const QByteArray &bytes) { return drill::writeFile(path, bytes); }
+inline QByteArray read(const QString &path) { return drill::readFile(path); }
 
 // Record n of a file's bytes, trailing spaces removed.
 inline QByteArray recordText(const QByteArray &bytes, int n)
