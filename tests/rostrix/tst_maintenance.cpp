@@ -285,10 +285,9 @@ private slots:
         QCOMPARE(prompts.textPrompts().size(), 2);
 
         // A settings file below a plain file cannot be written.
-        QFile plain(m_dir.filePath(QStringLiteral("plain")));
-        QVERIFY(plain.open(QIODevice::WriteOnly));
-        plain.close();
-        state.settings.setFileName(plain.fileName() + QStringLiteral("/TANDORIX.INI"));
+        const QString plain = m_dir.filePath(QStringLiteral("plain"));
+        QVERIFY(writeFile(plain, QByteArray()));
+        state.settings.setFileName(plain + QStringLiteral("/TANDORIX.INI"));
         item->trigger();
         QVERIFY(!item->isChecked());
         QVERIFY(!state.speakWithoutRecordings);

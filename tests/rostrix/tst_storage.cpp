@@ -5,6 +5,7 @@
 #include "rostrix/storagechoice.h"
 #include "rostrix/storagewindow.h"
 #include "rostrixfakes.h"
+#include "testfiles.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -196,9 +197,7 @@ private slots:
         IniFile ini(iniPath(), QStringLiteral("Quorvane Software"));
         QCOMPARE(ini.read(QStringLiteral("StoreType")), QStringLiteral("LOCAL"));
         QCOMPARE(ini.read(QStringLiteral("StorePath")), m_program + QLatin1Char('/'));
-        QFile file(iniPath());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.readAll().contains("StorePath16=\n"));
+        QVERIFY(readFile(iniPath()).contains("StorePath16=\n"));
         QCOMPARE(state.storeType, StoreType::Local);
     }
 

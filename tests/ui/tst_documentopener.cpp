@@ -1,9 +1,9 @@
 // The document opener and the help viewer it falls back on.
 #include "common/ui/documentopener.h"
 #include "common/ui/helpviewer.h"
+#include "testfiles.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -55,11 +55,8 @@ void TestDocumentOpener::openDocument()
     QFETCH(bool, hasProgram);
     QFETCH(bool, accepts);
     QTemporaryDir dir;
-    for (const char *name : {"help.htm", "notes.pdf"}) {
-        QFile f(dir.filePath(QLatin1String(name)));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("<p>Help</p>");
-    }
+    for (const char *name : {"help.htm", "notes.pdf"})
+        QVERIFY(writeFile(dir.filePath(QLatin1String(name)), "<p>Help</p>"));
 
     QList<QUrl> handed;
     DocumentOpener::System system;
@@ -78,22 +75,18 @@ void TestDocumentOpener::openDocument()
 void TestDocumentOpener::helpViewerShowsThePagesOnce()
 {
     QTemporaryDir dir;
-    QFile index(dir.filePath(QStringLiteral("Index.htm")));
-    QVERIFY(index.open(QIODevice::WriteOnly));
+    const QString index = dir.filePath(QStringLiteral("Index.htm"));
     // Help pages are Windows-1252: byte 247 is the division sign.
-    index.write("<html><head><meta charset=\"windows-1252\"><title>Drillo Help</title></head>"
-                "<body><p>12 \xf7 4</p><a href=\"more.htm\">More</a></body></html>");
-    index.close();
-    QFile more(dir.filePath(QStringLiteral("more.htm")));
-    QVERIFY(more.open(QIODevice::WriteOnly));
-    more.write("<html><head><title>More</title></head><body>Second page</body></html>");
-    more.close();
+    QVERIFY(writeFile(index, "<html><head><meta charset=\"windows-1252\"><title>Drillo Help</title></head>"
+                             "<body><p>12 \xf7 4</p><a href=\"more.htm\">More</a></body></html>"));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("more.htm")),
+                      "<html><head><title>More</title></head><body>Second page</body></html>"));
 
     DocumentOpener::System none;
     none.hasProgramFor = [](const QString &) { return false; };
     QWidget owner;
     const DocumentOpener opener(none, &owner);
-    QCOMPARE(opener.open(index.fileName()), QString());
+    QCOMPARE(opener.open(index), QString());
     HelpViewer *viewer = openHelpViewer();
     QVERIFY(viewer);
     QCOMPARE(viewer->windowTitle(), QStringLiteral("Drillo Help"));
@@ -103,7 +96,7 @@ void TestDocumentOpener::helpViewerShowsThePagesOnce()
     // The link leads to the next page in the same window; asking again reuses it.
     viewer->browser()->setSource(QUrl(QStringLiteral("more.htm")));
     QCOMPARE(viewer->windowTitle(), QStringLiteral("More"));
-    QCOMPARE(opener.open(index.fileName()), QString());
+    QCOMPARE(opener.open(index), QString());
     QCOMPARE(openHelpViewer(), viewer);
     QCOMPARE(owner.findChildren<HelpViewer *>().size(), 1);
     QCOMPARE(viewer->windowTitle(), QStringLiteral("Drillo Help"));
