@@ -3,9 +3,9 @@
 // temporary folder, which the test fills up (no space left) or remounts read-only.
 // Mounting needs root or CAP_SYS_ADMIN; where it is refused, `why()` says so and the test
 // skips. The file system is unmounted when the object goes, whatever became of the test.
+#include "testfiles.h"
+
 #include <QByteArray>
-#include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QMap>
 #include <QString>
@@ -79,25 +79,11 @@ public:
     bool makeReadOnly() { return remount(MS_RDONLY); }
     bool makeWritable() { return remount(0); }
 
-    // Every file below `folder` (the filler left out) with its bytes; folders end with "/".
+    // Every file below `folder` as drill::snapshot gives them, the filler left out.
     static QMap<QString, QByteArray> snapshot(const QString &folder)
     {
-        QMap<QString, QByteArray> files;
-        QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                        QDirIterator::Subdirectories);
-        const QDir base(folder);
-        while (it.hasNext()) {
-            const QFileInfo info(it.next());
-            const QString name = base.relativeFilePath(info.filePath());
-            if (name == QLatin1String(kFiller))
-                continue;
-            if (info.isDir()) {
-                files.insert(name + QLatin1Char('/'), QByteArray());
-                continue;
-            }
-            QFile file(info.filePath());
-            files.insert(name, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>"));
-        }
+        QMap<QString, QByteArray> files = drill::snapshot(folder);
+        files.remove(QString::fromLatin1(kFiller));
         return files;
     }
 
