@@ -1,10 +1,12 @@
 // Opening "Report!" on a report of years of daily use: 20,000 session records read,
 // turned into rows and shown with the daily totals.
+#include "common/studentfolder.h"
 #include "trainer/ui/reportpage.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -30,7 +32,7 @@ void openReport(benchmark::State &state)
     {
         QFile id(folder + QStringLiteral("REPORT"));
         id.open(QIODevice::WriteOnly);
-        id.write(QByteArray("03-09-26Pat Smith       # 03-09-26              "));
+        id.write(StudentFolder::identificationRecord(QStringLiteral("Pat Smith"), QDate(2026, 3, 9)));
         QByteArray report = QByteArray("Pat Smith").leftJustified(18, ' ');
         const int records = int(state.range(0));
         for (int n = 0; n < records; ++n)
