@@ -55,7 +55,7 @@ void TestGroupFileFailures::storeKeepsFileItCannotWrite()
     if (!disk.mounted())
         QSKIP(qPrintable(disk.why()));
     GroupStore store(disk.path());
-    QVERIFY(write(store.pathOf(101), kGroup));
+    QVERIFY(writeFile(store.pathOf(101), kGroup));
     const QByteArray seen = store.lists(101).seen;
     QVERIFY(readOnly ? disk.makeReadOnly() : disk.fill(spare));
 
@@ -67,7 +67,7 @@ void TestGroupFileFailures::storeKeepsFileItCannotWrite()
         QVERIFY(!out.ok());
         QVERIFY2(out.error.contains(reason), qPrintable(out.error));
     }
-    QCOMPARE(read(store.pathOf(101)), kGroup);
+    QCOMPARE(readFile(store.pathOf(101)), kGroup);
     // No lock or temporary file is left behind.
     const QStringList left = readOnly ? QStringList{"words101.dat"} : QStringList{"filler", "words101.dat"};
     QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), left);
@@ -82,7 +82,7 @@ void TestGroupFileFailures::windowTellsWhyListWasNotSaved()
         QSKIP(qPrintable(disk.why()));
     const QString words = disk.filePath(QStringLiteral("WORDS"));
     QVERIFY(QDir().mkpath(words));
-    QVERIFY(write(words + QStringLiteral("/words101.dat"), kGroup));
+    QVERIFY(writeFile(words + QStringLiteral("/words101.dat"), kGroup));
     ScriptedPrompts prompts;
     MasterListWindow window(GroupStore(words), prompts, false);
     window.loadGroupCatalogue();
@@ -98,7 +98,7 @@ void TestGroupFileFailures::windowTellsWhyListWasNotSaved()
     QVERIFY2(prompts.lastText().startsWith(QStringLiteral("Error saving list: The group file could not be written: ")),
              qPrintable(prompts.lastText()));
     QVERIFY2(prompts.lastText().endsWith(QStringLiteral("No space left on device")), qPrintable(prompts.lastText()));
-    QCOMPARE(read(words + QStringLiteral("/words101.dat")), kGroup);
+    QCOMPARE(readFile(words + QStringLiteral("/words101.dat")), kGroup);
     QVERIFY(window.isEditing());
     QCOMPARE(window.findChild<QPlainTextEdit *>(QStringLiteral("txtEdit"))->toPlainText(),
              QStringLiteral("bird\nmouse"));
@@ -111,10 +111,10 @@ void TestGroupFileFailures::installerKeepsFileItCannotWrite()
     if (!disk.mounted())
         QSKIP(qPrintable(disk.why()));
     QTemporaryDir drive;
-    QVERIFY(write(drive.filePath(QStringLiteral("words101.dat")), file("Spelling", {"~Week 4\towl"})));
-    QVERIFY(write(disk.filePath(QStringLiteral("TANDORIX.INI")), "[Quorvane Software]\n"));
+    QVERIFY(writeFile(drive.filePath(QStringLiteral("words101.dat")), file("Spelling", {"~Week 4\towl"})));
+    QVERIFY(writeFile(disk.filePath(QStringLiteral("TANDORIX.INI")), "[Quorvane Software]\n"));
     QVERIFY(QDir().mkpath(disk.filePath(QStringLiteral("WORDS"))));
-    QVERIFY(write(disk.filePath(QStringLiteral("WORDS/words101.dat")), kGroup));
+    QVERIFY(writeFile(disk.filePath(QStringLiteral("WORDS/words101.dat")), kGroup));
     QVERIFY(disk.fill(4096));
 
     const ListInstaller::Report report = ListInstaller::install(drive.path(), disk.path());
@@ -123,7 +123,7 @@ void TestGroupFileFailures::installerKeepsFileItCannotWrite()
     QCOMPARE(report.errors.size(), 1);
     QVERIFY2(report.errors.first().endsWith(QStringLiteral("No space left on device")),
              qPrintable(report.errors.first()));
-    QCOMPARE(read(disk.filePath(QStringLiteral("WORDS/words101.dat"))), kGroup);
+    QCOMPARE(readFile(disk.filePath(QStringLiteral("WORDS/words101.dat"))), kGroup);
 }
 
 QTEST_MAIN(TestGroupFileFailures)

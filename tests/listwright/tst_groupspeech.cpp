@@ -73,8 +73,8 @@ private slots:
         m_engine.startable = true;
         m_engine.voices = {QStringLiteral("en-us"), QStringLiteral("fr")};
         m_played.clear();
-        write(m_words + QStringLiteral("words001.dat"), file("Preprogrammed", {"~States\t@@Ohio\tColumbus"}));
-        write(m_words + QStringLiteral("words101.dat"), file("Spelling", {"~Pets\tcat\tdog\t8 \xF7 2\t?!"}));
+        writeFile(m_words + QStringLiteral("words001.dat"), file("Preprogrammed", {"~States\t@@Ohio\tColumbus"}));
+        writeFile(m_words + QStringLiteral("words101.dat"), file("Spelling", {"~Pets\tcat\tdog\t8 \xF7 2\t?!"}));
     }
 
     void voiceOfTheSelectedGroup()
@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(m_prompts.shown.last().title, QStringLiteral("Voice"));
         QCOMPARE(m_prompts.shown.last().defaultText, QString());
         QCOMPARE(GroupVoices(m_words).voiceOf(101), QStringLiteral("fr"));
-        QVERIFY(read(m_words + QStringLiteral("VOICES.INI")).contains("words101=fr"));
+        QVERIFY(readFile(m_words + QStringLiteral("VOICES.INI")).contains("words101=fr"));
 
         // A voice this computer lacks is refused; Cancel changes nothing; the stored voice
         // is offered; an empty answer takes the group's voice away.
@@ -108,7 +108,7 @@ private slots:
         sayLine(1);
         QCOMPARE(lastSaid(), QByteArray("fr/150/dog"));
         QCOMPARE(m_played.size(), 1);
-        QVERIFY(read(m_played.last() + QStringLiteral(".wav")).startsWith("RIFF"));
+        QVERIFY(readFile(m_played.last() + QStringLiteral(".wav")).startsWith("RIFF"));
         sayLine(2);
         QCOMPARE(lastSaid(), QByteArray("fr/150/8 divided by 2"));
         sayLine(3); // signs only: nothing to say
@@ -121,7 +121,7 @@ private slots:
 
     void sayItInTheSettingsVoiceOrTheDefault()
     {
-        write(m_program + QStringLiteral("/TANDORIX.INI"), "[Quorvane Software]\nSpeechVoice=de\nSpeechRate=120\n");
+        writeFile(m_program + QStringLiteral("/TANDORIX.INI"), "[Quorvane Software]\nSpeechVoice=de\nSpeechRate=120\n");
         open();
         sayLine(0);
         QCOMPARE(lastSaid(), QByteArray("en-us/120/cat"));

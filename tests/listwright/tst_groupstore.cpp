@@ -52,11 +52,11 @@ void TestGroupStore::placeList()
     QFETCH(QList<QByteArray>, expected);
     QTemporaryDir dir;
     GroupStore store(dir.path());
-    QVERIFY(write(store.pathOf(101), file("Group", {"a", "b", "c", "d"})));
+    QVERIFY(writeFile(store.pathOf(101), file("Group", {"a", "b", "c", "d"})));
 
     QVERIFY(store.placeList(101, loadedAs, position, "NEW", store.lists(101).seen).ok());
 
-    const QByteArray bytes = read(store.pathOf(101));
+    const QByteArray bytes = readFile(store.pathOf(101));
     QCOMPARE(bytes.size(), 5 * 1024);
     QCOMPARE(recordText(bytes, 1), QByteArray("Group"));
     for (int k = 1; k <= 4; ++k)
@@ -67,7 +67,7 @@ void TestGroupStore::clearedListClosesGapOnNextFill()
 {
     QTemporaryDir dir;
     GroupStore store(dir.path());
-    QVERIFY(write(store.pathOf(101), file("Group", {"one", "two", "three"})));
+    QVERIFY(writeFile(store.pathOf(101), file("Group", {"one", "two", "three"})));
 
     QVERIFY(store.placeList(101, 2, 2, QByteArray(), store.lists(101).seen).ok());
     const GroupStore::Lists lists = store.lists(101);
@@ -75,7 +75,7 @@ void TestGroupStore::clearedListClosesGapOnNextFill()
     QVERIFY(lists.error.isEmpty());
     QCOMPARE(lists.records.size(), 2);
     QCOMPARE(recordText(lists.records[1], 1), QByteArray("three"));
-    const QByteArray bytes = read(store.pathOf(101));
+    const QByteArray bytes = readFile(store.pathOf(101));
     QCOMPARE(bytes.size(), 4 * 1024);
     QCOMPARE(recordText(bytes, 3), QByteArray("three"));
     QCOMPARE(bytes.mid(3 * 1024), QByteArray(1024, ' '));
@@ -99,13 +99,13 @@ void TestGroupStore::fillCompletesPartialLastRecord()
     QTemporaryDir dir;
     GroupStore store(dir.path());
     QByteArray bytes = record("Group") + QByteArray("cut\tshort") + QByteArray(691, ' ');
-    QVERIFY(write(store.pathOf(101), bytes));
+    QVERIFY(writeFile(store.pathOf(101), bytes));
 
     const GroupStore::Lists lists = store.lists(101);
 
     QVERIFY(lists.completedRecord);
     QCOMPARE(lists.records.size(), 1);
-    QCOMPARE(read(store.pathOf(101)), file("Group", {"cut\tshort"}));
+    QCOMPARE(readFile(store.pathOf(101)), file("Group", {"cut\tshort"}));
 }
 
 void TestGroupStore::firstFreeNumber_data()
@@ -126,7 +126,7 @@ void TestGroupStore::firstFreeNumber()
     QFETCH(int, expected);
     QTemporaryDir dir;
     for (const QString &f : files)
-        QVERIFY(write(dir.filePath(f), record("g")));
+        QVERIFY(writeFile(dir.filePath(f), record("g")));
     QCOMPARE(GroupStore(dir.path()).firstFreeNumber(from), expected);
 }
 
@@ -134,17 +134,17 @@ void TestGroupStore::everyChangeReachesTheDrive()
 {
     QTemporaryDir words, drive;
     GroupStore store(words.path(), drive.path());
-    QVERIFY(write(store.pathOf(101), file("Group", {"one", "", "three"})));
+    QVERIFY(writeFile(store.pathOf(101), file("Group", {"one", "", "three"})));
 
     const GroupStore::Lists lists = store.lists(101); // closes the gap
     QVERIFY(lists.mirrorError.isEmpty());
-    QCOMPARE(read(store.distributionPathOf(101)), file("Group", {"one", "three", ""}));
+    QCOMPARE(readFile(store.distributionPathOf(101)), file("Group", {"one", "three", ""}));
     const GroupStore::Change named = store.setName(101, QStringLiteral("Renamed"), lists.seen);
     QVERIFY(named.ok());
-    QCOMPARE(read(store.distributionPathOf(101)), file("Renamed", {"one", "three", ""}));
+    QCOMPARE(readFile(store.distributionPathOf(101)), file("Renamed", {"one", "three", ""}));
     const GroupStore::Change added = store.appendList(101, "~New List\t", named.seen);
     QVERIFY(added.ok());
-    QCOMPARE(read(store.distributionPathOf(101)), read(store.pathOf(101)));
+    QCOMPARE(readFile(store.distributionPathOf(101)), readFile(store.pathOf(101)));
 
     QVERIFY(store.remove(101, store.lists(101).seen).ok());
     QVERIFY(!QFileInfo::exists(store.pathOf(101)));
@@ -157,38 +157,38 @@ void TestGroupStore::failedWriteLeavesFileAlone()
     QTemporaryDir words, drive;
     GroupStore store(words.path(), drive.path());
     const QByteArray before = file("Group", {"a", "b"});
-    QVERIFY(write(store.pathOf(101), before));
-    QVERIFY(write(store.distributionPathOf(101), before));
+    QVERIFY(writeFile(store.pathOf(101), before));
+    QVERIFY(writeFile(store.distributionPathOf(101), before));
 
     GroupStore gone(words.filePath(QStringLiteral("missing")), drive.path());
     const GroupStore::Change out = gone.setName(101, QStringLiteral("X"), before);
     QVERIFY(!out.ok());
     QVERIFY(out.error.contains(QStringLiteral("words101.dat")));
-    QCOMPARE(read(store.distributionPathOf(101)), before);
+    QCOMPARE(readFile(store.distributionPathOf(101)), before);
 }
 
 void TestGroupStore::driveFailureKeepsThisComputersChange()
 {
     QTemporaryDir words, drive;
     GroupStore store(words.path(), drive.filePath(QStringLiteral("pulled-out")));
-    QVERIFY(write(store.pathOf(101), file("Group", {"a", "b"})));
+    QVERIFY(writeFile(store.pathOf(101), file("Group", {"a", "b"})));
 
     const GroupStore::Change out = store.placeList(101, 2, 1, "b2", store.lists(101).seen);
 
     QVERIFY(out.ok());
     QVERIFY(!out.mirrorError.isEmpty());
-    QCOMPARE(read(store.pathOf(101)), file("Group", {"b2", "a"}));
+    QCOMPARE(readFile(store.pathOf(101)), file("Group", {"b2", "a"}));
 }
 
 void TestGroupStore::appendAfterLastRecord()
 {
     QTemporaryDir dir;
     GroupStore store(dir.path());
-    QVERIFY(write(store.pathOf(101), file("Group", {"a"})));
+    QVERIFY(writeFile(store.pathOf(101), file("Group", {"a"})));
     const GroupStore::Change out = store.appendList(101, "~New List\t", store.lists(101).seen);
     QVERIFY(out.ok());
     QCOMPARE(out.list, 2);
-    QCOMPARE(read(store.pathOf(101)), file("Group", {"a", "~New List\t"}));
+    QCOMPARE(readFile(store.pathOf(101)), file("Group", {"a", "~New List\t"}));
     QCOMPARE(recordText(store.list(101, 2).bytes, 1), QByteArray("~New List\t"));
 }
 
@@ -230,23 +230,23 @@ void TestGroupStore::changeFromOutOfDateView()
     QFETCH(bool, stale);
     QTemporaryDir dir;
     GroupStore store(dir.path());
-    QVERIFY(write(store.pathOf(101), file("Group", {"a", "b", "c", "d"})));
+    QVERIFY(writeFile(store.pathOf(101), file("Group", {"a", "b", "c", "d"})));
     const QByteArray seen = store.lists(101).seen;
-    QVERIFY(write(store.pathOf(101), file(name, elsewhere)));
+    QVERIFY(writeFile(store.pathOf(101), file(name, elsewhere)));
 
     const GroupStore::Change out = store.placeList(101, loadedAs, position, "NEW", seen);
 
     QVERIFY(out.error.isEmpty());
     QCOMPARE(out.stale, stale);
     QCOMPARE(out.changedElsewhere, !stale);
-    QCOMPARE(read(store.pathOf(101)), file(name, expected));
+    QCOMPARE(readFile(store.pathOf(101)), file(name, expected));
 }
 
 void TestGroupStore::groupDeletedElsewhereIsNotMadeAgain()
 {
     QTemporaryDir dir;
     GroupStore store(dir.path());
-    QVERIFY(write(store.pathOf(101), file("Group", {"a"})));
+    QVERIFY(writeFile(store.pathOf(101), file("Group", {"a"})));
     const QByteArray seen = store.lists(101).seen;
     QVERIFY(QFile::remove(store.pathOf(101)));
 
@@ -260,7 +260,7 @@ void TestGroupStore::newGroupsNeverShareANumber()
 {
     QTemporaryDir dir;
     GroupStore one(dir.path()), other(dir.path());
-    QVERIFY(write(one.pathOf(101), file("Group", {})));
+    QVERIFY(writeFile(one.pathOf(101), file("Group", {})));
     QCOMPARE(one.firstFreeNumber(101), 102);
     QCOMPARE(other.firstFreeNumber(101), 102);
 
@@ -269,7 +269,7 @@ void TestGroupStore::newGroupsNeverShareANumber()
 
     QCOMPARE(first.number, 102);
     QCOMPARE(second.number, 103);
-    QCOMPARE(read(one.pathOf(103)), QByteArray());
+    QCOMPARE(readFile(one.pathOf(103)), QByteArray());
 }
 
 // A lock file lying beside a group file while it is changed is no group to the group
@@ -278,7 +278,7 @@ void TestGroupStore::heldLockIsNoGroup()
 {
     QTemporaryDir words, drive;
     GroupStore store(words.path());
-    QVERIFY(write(store.pathOf(101), file("Group", {})));
+    QVERIFY(writeFile(store.pathOf(101), file("Group", {})));
     const GroupLock lock(words.path(), 101, store.pathOf(101), GroupLock::Wait{});
     QVERIFY(lock.locked());
     QVERIFY(QFileInfo::exists(GroupLock::lockPathOf(words.path(), 101)));

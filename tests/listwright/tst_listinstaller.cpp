@@ -25,12 +25,12 @@ void TestListInstaller::installsGroupFilesAndLeavesOthers()
     const QString drive = dir.filePath(QStringLiteral("drive/WORDS"));
     const QString home = dir.filePath(QStringLiteral("home"));
     QVERIFY(QDir().mkpath(drive) && QDir().mkpath(home + QStringLiteral("/words")));
-    QVERIFY(write(drive + QStringLiteral("/words101.dat"), file("Spelling \xf7", {"cat\tdog"})));
-    QVERIFY(write(drive + QStringLiteral("/words001.dat"), file("Preprogrammed", {})));
-    QVERIFY(write(drive + QStringLiteral("/readme.txt"), "not a group"));
-    QVERIFY(write(home + QStringLiteral("/tandorix.ini"), "[Quorvane Software]\n"));
-    QVERIFY(write(home + QStringLiteral("/words/WORDS101.DAT"), file("Old", {})));
-    QVERIFY(write(home + QStringLiteral("/words/words102.dat"), file("Keep", {})));
+    QVERIFY(writeFile(drive + QStringLiteral("/words101.dat"), file("Spelling \xf7", {"cat\tdog"})));
+    QVERIFY(writeFile(drive + QStringLiteral("/words001.dat"), file("Preprogrammed", {})));
+    QVERIFY(writeFile(drive + QStringLiteral("/readme.txt"), "not a group"));
+    QVERIFY(writeFile(home + QStringLiteral("/tandorix.ini"), "[Quorvane Software]\n"));
+    QVERIFY(writeFile(home + QStringLiteral("/words/WORDS101.DAT"), file("Old", {})));
+    QVERIFY(writeFile(home + QStringLiteral("/words/words102.dat"), file("Keep", {})));
 
     const ListInstaller::Report report = ListInstaller::install(drive, home);
 
@@ -41,15 +41,15 @@ void TestListInstaller::installsGroupFilesAndLeavesOthers()
     QVERIFY(report.text(home).contains(QStringLiteral("WORDS101.DAT  Spelling ÷")));
     QCOMPARE(QDir(home + QStringLiteral("/words")).entryList(QDir::Files),
              (QStringList{"words001.dat", "WORDS101.DAT", "words102.dat"}));
-    QCOMPARE(read(home + QStringLiteral("/words/WORDS101.DAT")), file("Spelling \xf7", {"cat\tdog"}));
-    QCOMPARE(read(home + QStringLiteral("/words/words102.dat")), file("Keep", {}));
+    QCOMPARE(readFile(home + QStringLiteral("/words/WORDS101.DAT")), file("Spelling \xf7", {"cat\tdog"}));
+    QCOMPARE(readFile(home + QStringLiteral("/words/words102.dat")), file("Keep", {}));
 }
 
 void TestListInstaller::refusesFolderThatIsNoInstallation()
 {
     QTemporaryDir dir;
     QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("WORDS"))));
-    QVERIFY(write(dir.filePath(QStringLiteral("WORDS/words101.dat")), file("G", {})));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("WORDS/words101.dat")), file("G", {})));
     const ListInstaller::Report report =
         ListInstaller::install(dir.filePath(QStringLiteral("WORDS")), dir.filePath(QStringLiteral("elsewhere")));
     QVERIFY(!report.ok());
@@ -60,7 +60,7 @@ void TestListInstaller::refusesFolderThatIsNoInstallation()
 void TestListInstaller::findsInstallation()
 {
     QTemporaryDir a, b;
-    QVERIFY(write(b.filePath(QStringLiteral("TANDORIX.INI")), ""));
+    QVERIFY(writeFile(b.filePath(QStringLiteral("TANDORIX.INI")), ""));
     QCOMPARE(ListInstaller::findInstallation(QString(), {a.path(), b.path()}), b.path());
     QCOMPARE(ListInstaller::findInstallation(QStringLiteral("/given"), {b.path()}), QStringLiteral("/given"));
     QCOMPARE(ListInstaller::findInstallation(QString(), {a.path()}), QString());

@@ -51,9 +51,9 @@ void TestListwrightApp::editListsOpensTheGroups()
 {
     QTemporaryDir program;
     QVERIFY(QDir(program.path()).mkpath(QStringLiteral("words")));
-    QVERIFY(write(program.filePath(QStringLiteral("words/words001.dat")), file("Preprogrammed", {"cat"})));
-    QVERIFY(write(program.filePath(QStringLiteral("words/words101.dat")), file("Spelling", {"dog"})));
-    QVERIFY(write(program.filePath(QStringLiteral("TANDORIX.INI")), "[Quorvane Software]\r\n"));
+    QVERIFY(writeFile(program.filePath(QStringLiteral("words/words001.dat")), file("Preprogrammed", {"cat"})));
+    QVERIFY(writeFile(program.filePath(QStringLiteral("words/words101.dat")), file("Spelling", {"dog"})));
+    QVERIFY(writeFile(program.filePath(QStringLiteral("TANDORIX.INI")), "[Quorvane Software]\r\n"));
     FakeDrives drives;
     ScriptedPrompts prompts;
     ListwrightApp app(program.path(), false, drives, prompts);
@@ -99,8 +99,8 @@ void TestListwrightApp::helpPageIsShown()
     QFETCH(bool, hasProgram);
     QFETCH(bool, accepted);
     QTemporaryDir program;
-    QVERIFY(write(program.filePath(QStringLiteral("LW.htm")), "<html><body>How to edit lists</body></html>"));
-    QVERIFY(write(program.filePath(QStringLiteral("TANDORIX.INI")), "[Quorvane Software]\r\n"));
+    QVERIFY(writeFile(program.filePath(QStringLiteral("LW.htm")), "<html><body>How to edit lists</body></html>"));
+    QVERIFY(writeFile(program.filePath(QStringLiteral("TANDORIX.INI")), "[Quorvane Software]\r\n"));
     QList<QUrl> handedOver;
     FakeDrives drives;
     ScriptedPrompts prompts;

@@ -89,8 +89,8 @@ void TestMasterListWindow::init()
     m_words = m_dir->filePath(QStringLiteral("WORDS")) + QLatin1Char('/');
     QDir().mkpath(m_words);
     m_prompts = ScriptedPrompts();
-    write(m_words + QStringLiteral("words001.dat"), file("Preprogrammed", {"~States\t@@Ohio\tColumbus"}));
-    write(m_words + QStringLiteral("words101.dat"), file("Spelling", {"one", "two", "three", "four"}));
+    writeFile(m_words + QStringLiteral("words001.dat"), file("Preprogrammed", {"~States\t@@Ohio\tColumbus"}));
+    writeFile(m_words + QStringLiteral("words101.dat"), file("Spelling", {"one", "two", "three", "four"}));
 }
 
 std::unique_ptr<MasterListWindow> TestMasterListWindow::open(bool construction, const QString &drive)
@@ -109,8 +109,8 @@ void TestMasterListWindow::selectGroup(int number)
 
 void TestMasterListWindow::catalogueAndCaptions()
 {
-    write(m_words + QStringLiteral("words102.dat"), file("apple words", {}));
-    write(m_words + QStringLiteral("words103.dat"), QByteArray());
+    writeFile(m_words + QStringLiteral("words102.dat"), file("apple words", {}));
+    writeFile(m_words + QStringLiteral("words103.dat"), QByteArray());
     m_window = open();
 
     QCOMPARE(entries(find<QComboBox>("cboGroup")),
@@ -127,7 +127,7 @@ void TestMasterListWindow::catalogueAndCaptions()
 
 void TestMasterListWindow::clearingListTwoClosesTheGap()
 {
-    write(m_words + QStringLiteral("words101.dat"), file("Spelling", {"one", "two", "three"}));
+    writeFile(m_words + QStringLiteral("words101.dat"), file("Spelling", {"one", "two", "three"}));
     m_window = open();
     selectGroup(101);
     find<QComboBox>("cboList")->setCurrentIndex(1);
@@ -139,7 +139,7 @@ void TestMasterListWindow::clearingListTwoClosesTheGap()
     QCOMPARE(m_prompts.shown.last().icon, Prompts::Icon::Question);
     QCOMPARE(entries(find<QComboBox>("cboList")), (QStringList{"1. one ...", "2. three ..."}));
     QCOMPARE(find<QComboBox>("cboList")->currentIndex(), 1);
-    const QByteArray bytes = read(m_words + QStringLiteral("words101.dat"));
+    const QByteArray bytes = readFile(m_words + QStringLiteral("words101.dat"));
     QCOMPARE(recordText(bytes, 3), QByteArray("three"));
     QCOMPARE(bytes.mid(3 * 1024), QByteArray(1024, ' '));
 }
@@ -191,7 +191,7 @@ void TestMasterListWindow::newListInEmptyGroup()
     QVERIFY(m_window->isEditing());
     QVERIFY(find<QPushButton>("cmdEditSave")->isEnabled());
     QVERIFY(!find<QComboBox>("cboGroup")->isEnabled());
-    QCOMPARE(read(m_words + QStringLiteral("words102.dat")), file("Week 1", {"~New List\t"}));
+    QCOMPARE(readFile(m_words + QStringLiteral("words102.dat")), file("Week 1", {"~New List\t"}));
 }
 
 void TestMasterListWindow::newGroupGetsFirstFreeNumber_data()
@@ -208,7 +208,7 @@ void TestMasterListWindow::newGroupGetsFirstFreeNumber()
     QFETCH(bool, construction);
     QFETCH(QString, existing);
     QFETCH(QString, created);
-    write(m_words + existing, file("Existing", {}));
+    writeFile(m_words + existing, file("Existing", {}));
     m_window = open(construction);
     m_prompts.answers = {Prompts::Answer::Yes};
     m_prompts.texts = {QStringLiteral("Added")};
@@ -219,7 +219,7 @@ void TestMasterListWindow::newGroupGetsFirstFreeNumber()
                                                   "Please enter the new name for this Group."}));
     QCOMPARE(m_prompts.shown.first().icon, Prompts::Icon::Question);
     QCOMPARE(m_prompts.shown.last().defaultText, QString());
-    QCOMPARE(read(m_words + created), record("Added"));
+    QCOMPARE(readFile(m_words + created), record("Added"));
     QCOMPARE(find<QComboBox>("cboGroup")->currentText(), QStringLiteral("Added"));
 }
 
@@ -264,7 +264,7 @@ void TestMasterListWindow::groupOneIsProtected()
     QFETCH(QString, refusal);
     m_window = open(construction);
     QCOMPARE(m_window->selectedGroup(), 1);
-    const QByteArray before = read(m_words + QStringLiteral("words001.dat"));
+    const QByteArray before = readFile(m_words + QStringLiteral("words001.dat"));
     m_prompts.texts = {QStringLiteral("Renamed")};
 
     click(button.toLatin1().constData());
@@ -280,11 +280,11 @@ void TestMasterListWindow::groupOneIsProtected()
             QVERIFY(!find<QPushButton>("cmdEditSave")->isEnabled());
             QVERIFY(find<QPlainTextEdit>("txtEdit")->isReadOnly());
         } else {
-            QCOMPARE(read(m_words + QStringLiteral("words001.dat")), before);
+            QCOMPARE(readFile(m_words + QStringLiteral("words001.dat")), before);
         }
     }
     if (construction && button == QLatin1String("cmdRename"))
-        QCOMPARE(recordText(read(m_words + QStringLiteral("words001.dat")), 1), QByteArray("Renamed"));
+        QCOMPARE(recordText(readFile(m_words + QStringLiteral("words001.dat")), 1), QByteArray("Renamed"));
     if (construction && button == QLatin1String("cmdEdit"))
         QVERIFY(find<QPushButton>("cmdEditSave")->isEnabled() && !find<QPlainTextEdit>("txtEdit")->isReadOnly());
     QCOMPARE(find<QLineEdit>("txtAudio")->isVisibleTo(m_window.get()), construction);
@@ -303,14 +303,14 @@ void TestMasterListWindow::everySaveReachesTheDrive()
 
     click("cmdEditSave");
 
-    const QByteArray here = read(m_words + QStringLiteral("words101.dat"));
+    const QByteArray here = readFile(m_words + QStringLiteral("words101.dat"));
     QCOMPARE(recordText(here, 4), QByteArray("~Fractions\t@@@\xbd of 8\t4"));
-    QCOMPARE(read(drive.filePath(QStringLiteral("words101.dat"))), here);
+    QCOMPARE(readFile(drive.filePath(QStringLiteral("words101.dat"))), here);
 }
 
 void TestMasterListWindow::audioNameInConstructionMode()
 {
-    write(m_words + QStringLiteral("words002.dat"), file("Cities", {"~Cities~cities.rar\t@@Arizona\tPhoenix"}));
+    writeFile(m_words + QStringLiteral("words002.dat"), file("Cities", {"~Cities~cities.rar\t@@Arizona\tPhoenix"}));
     m_window = open(true);
     selectGroup(2);
     auto *audio = find<QLineEdit>("txtAudio");
@@ -321,7 +321,7 @@ void TestMasterListWindow::audioNameInConstructionMode()
     audio->setText(QStringLiteral("towns.rar"));
     click("cmdEditSave");
 
-    QCOMPARE(recordText(read(m_words + QStringLiteral("words002.dat")), 2),
+    QCOMPARE(recordText(readFile(m_words + QStringLiteral("words002.dat")), 2),
              QByteArray("~Cities~towns.rar\t@@Arizona\tPhoenix"));
 }
 
@@ -344,14 +344,14 @@ void TestMasterListWindow::titleTooLongQuestion()
     const QStringList items(20, QString(49, QLatin1Char('i')));
     find<QPlainTextEdit>("txtEdit")->setPlainText(items.join(QLatin1Char('\n')));
     QCOMPARE(m_window->panel()->itemText().size(), 1018);
-    const QByteArray before = read(m_words + QStringLiteral("words101.dat"));
+    const QByteArray before = readFile(m_words + QStringLiteral("words101.dat"));
     m_prompts.answers = {answer ? Prompts::Answer::Yes : Prompts::Answer::No};
 
     click("cmdEditSave");
 
     QVERIFY(m_prompts.lastText().startsWith(QStringLiteral("The list is too long to save the title with it.")));
     QCOMPARE(m_window->isEditing(), !answer);
-    const QByteArray after = read(m_words + QStringLiteral("words101.dat"));
+    const QByteArray after = readFile(m_words + QStringLiteral("words101.dat"));
     if (answer)
         QCOMPARE(recordText(after, 2), QByteArray(items.join(QLatin1Char('\t')).toLatin1()));
     else
@@ -364,13 +364,13 @@ void TestMasterListWindow::itemTooWideBlocksSave()
     selectGroup(101);
     click("cmdEdit");
     find<QPlainTextEdit>("txtEdit")->setPlainText(QStringLiteral("short\n") + QString(60, QLatin1Char('W')));
-    const QByteArray before = read(m_words + QStringLiteral("words101.dat"));
+    const QByteArray before = readFile(m_words + QStringLiteral("words101.dat"));
 
     click("cmdEditSave");
 
     QVERIFY(m_prompts.lastText().startsWith(QStringLiteral("Cannot save list: item number 2 'WWW")));
     QVERIFY(m_window->isEditing());
-    QCOMPARE(read(m_words + QStringLiteral("words101.dat")), before);
+    QCOMPARE(readFile(m_words + QStringLiteral("words101.dat")), before);
 }
 
 void TestMasterListWindow::cancelAsksOnlyAfterItemChanges()
@@ -444,13 +444,13 @@ void TestMasterListWindow::failedDriveCopyEndsEditing()
              qPrintable(m_prompts.lastText()));
     QCOMPARE(m_prompts.shown.last().icon, Prompts::Icon::Warning);
     QVERIFY(!m_window->isEditing());
-    QCOMPARE(recordText(read(m_words + QStringLiteral("words101.dat")), 2), QByteArray("changed"));
+    QCOMPARE(recordText(readFile(m_words + QStringLiteral("words101.dat")), 2), QByteArray("changed"));
 }
 
 void TestMasterListWindow::deleteGroupRemovesBothCopies()
 {
     QTemporaryDir drive;
-    write(drive.filePath(QStringLiteral("words101.dat")), file("Spelling", {}));
+    writeFile(drive.filePath(QStringLiteral("words101.dat")), file("Spelling", {}));
     m_window = open(false, drive.path());
     selectGroup(101);
     m_prompts.answers = {Prompts::Answer::Yes};
@@ -477,7 +477,7 @@ void TestMasterListWindow::renameOffersTheStoredName_data()
 void TestMasterListWindow::renameOffersTheStoredName()
 {
     QFETCH(int, group);
-    write(m_words + QStringLiteral("words103.dat"), QByteArray());
+    writeFile(m_words + QStringLiteral("words103.dat"), QByteArray());
     m_window = open();
     selectGroup(group);
 
@@ -515,7 +515,7 @@ void TestMasterListWindow::newNeedsAGroup()
 void TestMasterListWindow::typeHelpFitsThePanel()
 {
     // A long list caption widens the list box and narrows the panel, as the shipped lists do.
-    write(m_words + QStringLiteral("words001.dat"),
+    writeFile(m_words + QStringLiteral("words001.dat"),
           file("Preprogrammed Lists", {"~States and Capitals 1 (Alabama to Georgia)\t@@Alabama\tMontgomery"}));
     m_window = open();
     m_window->show();
@@ -563,11 +563,11 @@ void TestMasterListWindow::saveAfterChangeElsewhere()
     find<QComboBox>("cboList")->setCurrentIndex(1);
     click("cmdEdit");
     find<QPlainTextEdit>("txtEdit")->setPlainText(QStringLiteral("mine"));
-    write(m_words + QStringLiteral("words101.dat"), file("Spelling", elsewhere));
+    writeFile(m_words + QStringLiteral("words101.dat"), file("Spelling", elsewhere));
 
     click("cmdEditSave");
 
-    QCOMPARE(read(m_words + QStringLiteral("words101.dat")), file("Spelling", expected));
+    QCOMPARE(readFile(m_words + QStringLiteral("words101.dat")), file("Spelling", expected));
     QCOMPARE(m_prompts.shownTexts(), QStringList{told});
     QCOMPARE(entries(find<QComboBox>("cboList")), captions);
     QVERIFY(!m_window->isEditing());

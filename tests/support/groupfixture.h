@@ -21,10 +21,6 @@ inline QByteArray file(const QByteArray &name, const QList<QByteArray> &lists)
     return bytes;
 }
 
-// The shared whole-file writer and reader, by the names the group tests know them.
-inline bool write(const QString &path, const QByteArray &bytes) { return drill::writeFile(path, bytes); }
-inline QByteArray read(const QString &path) { return drill::readFile(path); }
-
 // Record n of a file's bytes, trailing spaces removed.
 inline QByteArray recordText(const QByteArray &bytes, int n)
 {
