@@ -19,7 +19,7 @@ public:
 };
 
 // Gives the scripted reply to every question and notes what the gate asked and told.
-class GateAnswers : public OptionsGate::PasswordDialog
+class GateAnswers : public OptionsGate::Questions
 {
 public:
     explicit GateAnswers(FakeClock &clock) : m_clock(clock) {}

@@ -12,11 +12,11 @@ bool OptionsGate::pass()
     const std::optional<QString> password = m_lock ? m_lock() : std::nullopt;
     if (!password || isOpen())
         return true;
-    const Answer answer = m_dialog.ask(QString::fromLatin1(kPrompt), QString::fromLatin1(kTitle));
+    const Answer answer = m_questions.ask(QString::fromLatin1(kPrompt), QString::fromLatin1(kTitle));
     if (!answer.accepted)
         return false;
     if (answer.text.trimmed() != *password) {
-        m_dialog.notify(QString::fromLatin1(kWrongPassword), QString::fromLatin1(kTitle));
+        m_questions.notify(QString::fromLatin1(kWrongPassword), QString::fromLatin1(kTitle));
         return false;
     }
     m_openedAt = m_clock.now();

@@ -29,10 +29,10 @@ public:
     };
     // What a gate asks of the person at the computer: the password, and the notice that it
     // was wrong. The program asks with its dialogs; tests answer from a script.
-    class PasswordDialog
+    class Questions
     {
     public:
-        virtual ~PasswordDialog() = default;
+        virtual ~Questions() = default;
         // Asks for a line of text; Cancel gives accepted = false.
         virtual Answer ask(const QString &prompt, const QString &title) = 0;
         // Shows a notice.
@@ -42,7 +42,7 @@ public:
     // pass, so a lock set or lifted meanwhile takes effect at once.
     using LockSource = std::function<std::optional<QString>()>;
 
-    OptionsGate(const Waiter &clock, PasswordDialog &dialog) : m_clock(clock), m_dialog(dialog) {}
+    OptionsGate(const Waiter &clock, Questions &questions) : m_clock(clock), m_questions(questions) {}
 
     void setLockSource(LockSource source) { m_lock = std::move(source); }
 
@@ -55,7 +55,7 @@ public:
 
 private:
     const Waiter &m_clock;
-    PasswordDialog &m_dialog;
+    Questions &m_questions;
     LockSource m_lock;
     std::optional<qint64> m_openedAt;
 };

@@ -36,7 +36,7 @@ ReportAndCopy::~ReportAndCopy() = default;
 OptionsGate::Answer ReportAndCopy::ask(const QString &prompt, const QString &title)
 {
     const std::optional<QString> answer =
-        m_window.prompter().askText(title, prompt, QString(), drill::Prompts::Entry::Password);
+        m_window.prompter().askText(title, prompt, QString(), Prompts::Entry::Password);
     return OptionsGate::Answer{answer.has_value(), answer.value_or(QString())};
 }
 

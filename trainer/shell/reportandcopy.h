@@ -18,7 +18,7 @@ class Outcome;
 class ReportPage;
 class Waiter;
 
-class ReportAndCopy : public QObject, public ShellReport, private CopyPage::Host, private OptionsGate::PasswordDialog
+class ReportAndCopy : public QObject, public ShellReport, private CopyPage::Host, private OptionsGate::Questions
 {
     Q_OBJECT
 
