@@ -22,46 +22,24 @@ using namespace drill;
 
 namespace {
 
-template<typename T = QWidget>
-T *child(Drillo &d, const char *name)
+// Kim Lee's report of `runs` runs: ten a day, ending today.
+QByteArray reportOf(int runs)
 {
-    return d.window().findChild<T *>(QString::fromLatin1(name));
-}
-
-void signIn(Drillo &d, const QString &password)
-{
-    auto *txt = child<QLineEdit>(d, "txt");
-    QVERIFY(txt->isVisible());
-    d.window().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&d.window()));
-    txt->setFocus();
-    QTest::keyClicks(txt, password);
-    QTest::keyClick(txt, Qt::Key_Return);
-    QVERIFY(d.session().signedIn);
-}
-
-// A report of `runs` runs: ten a day, ending today.
-void writeReport(const QString &folder, int runs)
-{
-    QByteArray bytes = QByteArray("Kim Lee").leftJustified(18, ' ');
+    QByteArray bytes = ReportBytes::header("Kim Lee");
     const int today = DayNumber::today();
     for (int i = 0; i < runs; ++i) {
-        const int day = today - (runs - 1 - i) / 10;
-        const char record[18] = {char(day & 0xff), char(day >> 8), 0, 0, 7, 33, 10, 20, 20, 60, 0,
-                                 6, 5, char(255), 2, char(246), char(245), char(241)};
-        bytes += QByteArray(record, 18);
+        ReportBytes::Fields fields;
+        fields.day = today - (runs - 1 - i) / 10;
+        fields.scoreCount = 10;
+        fields.pointTenths = 20; // twenty points a day
+        fields.seconds = 60;
+        bytes += ReportBytes::record(fields);
     }
-    QFile file(folder + QStringLiteral("/REPORT.000"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    return bytes;
 }
 
-void writeLock(const QString &folder, const char *name)
-{
-    QFile file(folder + QLatin1Char('/') + QLatin1String(name));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("LANTERNS\r\n");
-}
+// A teacher's lock file: its first line is the password that opens it.
+const QByteArray kLock = "LANTERNS\r\n";
 
 const QString kPrompt = QStringLiteral(
     "Attention|Teacher - please enter Options password to unlock Options for two minutes.");
@@ -85,18 +63,20 @@ private slots:
     void reportFromTheMenuWithPagingKeys()
     {
         DrilloFixture f;
-        writeReport(f.addStudent(QStringLiteral("KIM"), QStringLiteral("Kim Lee")), 60);
+        const QString kim = f.addStudent(QStringLiteral("KIM"), QStringLiteral("Kim Lee"));
+        QVERIFY(writeFile(kim + QStringLiteral("/REPORT.000"), reportOf(60)));
         QCOMPARE(f.start(), Drillo::Started::Running);
         Drillo &d = *f.drillo;
-        signIn(d, QStringLiteral("KIM"));
+        f.typePassword(QStringLiteral("KIM"));
+        QVERIFY(d.session().signedIn);
 
         d.window().menuChoice(3);
         QVERIFY(asked(f.prompter).isEmpty());
-        QVERIFY(child(d, "picReport")->isVisible());
-        QCOMPARE(child<QLabel>(d, "StatusBar1_Message")->text(), QStringLiteral("Report"));
-        auto *grid = child<QTableView>(d, "grdReport");
+        QVERIFY(f.child("picReport")->isVisible());
+        QCOMPARE(f.child<QLabel>("StatusBar1_Message")->text(), QStringLiteral("Report"));
+        auto *grid = f.child<QTableView>("grdReport");
         QCOMPARE(grid->model()->rowCount(), 60);
-        auto *points = child<QTableWidget>(d, "grdPoints");
+        auto *points = f.child<QTableWidget>("grdPoints");
         // Six days of ten runs: the five newest are totalled.
         QCOMPARE(points->item(1, 0)->text(), QStringLiteral(" 20"));
         QCOMPARE(points->item(1, 4)->text(), QStringLiteral(" 20"));
@@ -134,16 +114,17 @@ private slots:
         QFETCH(QStringList, warnings);
         DrilloFixture f;
         const QString kim = f.addStudent(QStringLiteral("KIM"), QStringLiteral("Kim Lee"));
-        writeLock(kim, "LOCKREP.TXT");
+        QVERIFY(writeFile(kim + QStringLiteral("/LOCKREP.TXT"), kLock));
         QCOMPARE(f.start(), Drillo::Started::Running);
         Drillo &d = *f.drillo;
-        signIn(d, QStringLiteral("KIM"));
+        f.typePassword(QStringLiteral("KIM"));
+        QVERIFY(d.session().signedIn);
         f.prompter.texts = {accepted ? std::optional<QString>(typed) : std::nullopt};
 
         d.window().menuChoice(3);
         QCOMPARE(asked(f.prompter), QStringList{kPrompt});
         QCOMPARE(f.prompter.textPrompts().first().entry, Prompts::Entry::Password);
-        QCOMPARE(child(d, "picReport")->isVisible(), shown);
+        QCOMPARE(f.child("picReport")->isVisible(), shown);
         QCOMPARE(f.prompter.messageTexts(Prompts::Icon::Warning), warnings);
         QCOMPARE(f.prompter.messageTexts(Prompts::Icon::Information), QStringList());
         // The options are not locked: changing one asks nothing.
@@ -154,11 +135,14 @@ private slots:
     void optionsLockOpensForTwoMinutesForThisStudentOnly()
     {
         DrilloFixture f;
-        writeLock(f.addStudent(QStringLiteral("KIM"), QStringLiteral("Kim Lee")), "LOCKINFO.TXT");
-        writeLock(f.addStudent(QStringLiteral("PAT"), QStringLiteral("Pat")), "LOCKINFO.TXT");
+        const QString kim = f.addStudent(QStringLiteral("KIM"), QStringLiteral("Kim Lee"));
+        const QString pat = f.addStudent(QStringLiteral("PAT"), QStringLiteral("Pat"));
+        QVERIFY(writeFile(kim + QStringLiteral("/LOCKINFO.TXT"), kLock));
+        QVERIFY(writeFile(pat + QStringLiteral("/LOCKINFO.TXT"), kLock));
         QCOMPARE(f.start(), Drillo::Started::Running);
         Drillo &d = *f.drillo;
-        signIn(d, QStringLiteral("KIM"));
+        f.typePassword(QStringLiteral("KIM"));
+        QVERIFY(d.session().signedIn);
 
         f.prompter.texts = {QStringLiteral("LANTERNS")};
         QVERIFY(d.reportAndCopy().optionChangeAllowed());
@@ -167,11 +151,12 @@ private slots:
         QCOMPARE(asked(f.prompter).size(), 1);
         // The report is not locked.
         d.window().menuChoice(3);
-        QVERIFY(child(d, "picReport")->isVisible());
+        QVERIFY(f.child("picReport")->isVisible());
         QCOMPARE(asked(f.prompter).size(), 1);
 
         d.window().nextStudent();
-        signIn(d, QStringLiteral("PAT"));
+        f.typePassword(QStringLiteral("PAT"));
+        QVERIFY(d.session().signedIn);
         f.prompter.texts = {std::nullopt};
         QVERIFY(!d.reportAndCopy().optionChangeAllowed());
         QCOMPARE(asked(f.prompter).size(), 2);
@@ -182,50 +167,45 @@ private slots:
         DrilloFixture f;
         const QString giver = f.addStudent(QStringLiteral("TEACH"), QStringLiteral("Teacher"));
         const QString kim = f.addStudent(QStringLiteral("KIM"), QStringLiteral("Kim Lee"));
-        writeLock(giver, "LOCKINFO.TXT");
+        QVERIFY(writeFile(giver + QStringLiteral("/LOCKINFO.TXT"), kLock));
         QCOMPARE(f.start(), Drillo::Started::Running);
         Drillo &d = *f.drillo;
-        signIn(d, QStringLiteral("TEACH"));
-        QFile lists(giver + QStringLiteral("/KLXW.DAT"));
-        QVERIFY(lists.open(QIODevice::WriteOnly));
-        for (int n = 1; n <= 50; ++n)
-            lists.write(QByteArray("list ").append(QByteArray::number(n)).leftJustified(1024, ' '));
-        lists.close();
+        f.typePassword(QStringLiteral("TEACH"));
+        QVERIFY(d.session().signedIn);
+        QVERIFY(StudentFixture::writeLists(giver, "list "));
         const QList<CopyPage::Entry> menu{{QStringLiteral("2. list 2 ..."), 2}, {QStringLiteral("3. list 3 ..."), 3}};
 
         // Without an activity the button does nothing.
         d.session().activityCode = 0;
         d.reportAndCopy().copyButton(menu);
-        QVERIFY(!child(d, "picCopy")->isVisible());
+        QVERIFY(!f.child("picCopy")->isVisible());
         QVERIFY(asked(f.prompter).isEmpty());
 
         // A locked student's Copy asks the teacher first; Cancel stays put.
         d.session().activityCode = 7;
         d.reportAndCopy().copyButton(menu);
         QCOMPARE(asked(f.prompter), QStringList{kPrompt});
-        QVERIFY(!child(d, "picCopy")->isVisible());
+        QVERIFY(!f.child("picCopy")->isVisible());
 
         f.prompter.texts = {QStringLiteral("LANTERNS")};
         d.reportAndCopy().copyButton(menu);
-        QVERIFY(child(d, "picCopy")->isVisible());
-        QVERIFY(!child(d, "picToolbar")->isVisible());
-        QCOMPARE(child<QLabel>(d, "StatusBar1_Message")->text(), QStringLiteral("Copy Lists"));
-        QCOMPARE(child<QListWidget>(d, "lstLists")->count(), 2);
+        QVERIFY(f.child("picCopy")->isVisible());
+        QVERIFY(!f.child("picToolbar")->isVisible());
+        QCOMPARE(f.child<QLabel>("StatusBar1_Message")->text(), QStringLiteral("Copy Lists"));
+        QCOMPARE(f.child<QListWidget>("lstLists")->count(), 2);
 
-        auto *entries = child<QListWidget>(d, "lstLists");
+        auto *entries = f.child<QListWidget>("lstLists");
         entries->item(1)->setCheckState(Qt::Checked);
-        child<QLineEdit>(d, "txtCopyPassword")->setText(QStringLiteral(" kim "));
-        child<QPushButton>(d, "cmdCopyList")->click();
+        f.child<QLineEdit>("txtCopyPassword")->setText(QStringLiteral(" kim "));
+        f.child<QPushButton>("cmdCopyList")->click();
         QCOMPARE(f.prompter.messageTexts(Prompts::Icon::Information),
                  QStringList{"Lists copied to student folder for Kim Lee."});
-        QFile received(kim + QStringLiteral("/KLXW.DAT"));
-        QVERIFY(received.open(QIODevice::ReadOnly));
-        QCOMPARE(received.readAll().mid(2 * 1024, 1024), QByteArray("list 3").leftJustified(1024, ' '));
+        QCOMPARE(StudentFixture::listOf(kim, 3), StudentFixture::listRecord("list 3"));
         QCOMPARE(QDir(d.session().studentFolder), QDir(kim));
 
-        child<QPushButton>(d, "Command2")->click();
-        QVERIFY(!child(d, "picCopy")->isVisible());
-        QVERIFY(child<QLineEdit>(d, "txt")->isVisible());
+        f.child<QPushButton>("Command2")->click();
+        QVERIFY(!f.child("picCopy")->isVisible());
+        QVERIFY(f.child<QLineEdit>("txt")->isVisible());
         QVERIFY(!d.session().signedIn);
     }
 };

@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QMap>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,31 +18,6 @@
 #include <QTest>
 
 using namespace drill;
-
-namespace {
-QByteArray folderFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-template<typename T = QWidget>
-T *child(Drillo &d, const char *name)
-{
-    return d.window().findChild<T *>(QString::fromLatin1(name));
-}
-
-void typePassword(Drillo &d, const QString &password)
-{
-    auto *txt = child<QLineEdit>(d, "txt");
-    QVERIFY(txt->isVisible());
-    d.window().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&d.window()));
-    txt->setFocus();
-    QTest::keyClicks(txt, password);
-    QTest::keyClick(txt, Qt::Key_Return);
-}
-} // namespace
 
 class TestSignIn : public QObject
 {
@@ -86,16 +60,16 @@ void TestSignIn::refusals()
     QCOMPARE(f.start(), Drillo::Started::Running);
     Drillo &d = *f.drillo;
 
-    typePassword(d, password);
+    f.typePassword(password);
     QTEST(f.prompter.messageTexts(Prompts::Icon::Warning).value(0), "message");
     QCOMPARE(f.prompter.messageTexts(Prompts::Icon::Warning).size(), 1);
     // The error reporter's box carries the program's title.
     QCOMPARE(f.prompter.messageTitles(), QStringList{"Drillo"});
     // Back on the prompt with an empty box, and nothing was written anywhere.
     QVERIFY(!d.session().signedIn);
-    QVERIFY(child<QLineEdit>(d, "txt")->isVisible());
-    QCOMPARE(child<QLineEdit>(d, "txt")->text(), QString());
-    QVERIFY(child(d, "cmdNext")->isVisible());
+    QVERIFY(f.child<QLineEdit>("txt")->isVisible());
+    QCOMPARE(f.child<QLineEdit>("txt")->text(), QString());
+    QVERIFY(f.child("cmdNext")->isVisible());
     QCOMPARE(QDir(empty).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
     QCOMPARE(QDir(f.storePath() + QStringLiteral("../OUT")).entryList(QDir::Files), QStringList{"REPORT"});
 }
@@ -106,20 +80,20 @@ void TestSignIn::lowerCasePasswordFindsUpperCaseFolder()
     const QString folder = f.addStudent(QStringLiteral("ABC"), QStringLiteral("Demo Kid"));
     QCOMPARE(f.start(), Drillo::Started::Running);
     Drillo &d = *f.drillo;
-    QVERIFY(!child(d, "lstMenu")->isEnabled());
+    QVERIFY(!f.child("lstMenu")->isEnabled());
 
-    typePassword(d, QStringLiteral("abc"));
+    f.typePassword(QStringLiteral("abc"));
     QCOMPARE(f.prompter.messageTexts(Prompts::Icon::Warning), QStringList());
     QVERIFY(d.session().signedIn);
     QCOMPARE(QDir(d.session().studentFolder).canonicalPath(), QDir(folder).canonicalPath());
     QCOMPARE(d.session().studentName, QStringLiteral("Demo Kid"));
-    QCOMPARE(child<QLabel>(d, "StatusBar1_Student")->text(), QStringLiteral("Demo Kid"));
-    QVERIFY(child(d, "StatusBar1_Student")->isVisible());
-    QVERIFY(child(d, "lstMenu")->isEnabled());
-    QCOMPARE(child<QLabel>(d, "Label3")->text(), QStringLiteral("&Menu"));
-    QCOMPARE(child<QListWidget>(d, "lstMenu")->currentRow(), 0);
+    QCOMPARE(f.child<QLabel>("StatusBar1_Student")->text(), QStringLiteral("Demo Kid"));
+    QVERIFY(f.child("StatusBar1_Student")->isVisible());
+    QVERIFY(f.child("lstMenu")->isEnabled());
+    QCOMPARE(f.child<QLabel>("Label3")->text(), QStringLiteral("&Menu"));
+    QCOMPARE(f.child<QListWidget>("lstMenu")->currentRow(), 0);
     QCOMPARE(d.session().activityCode, 6);
-    QVERIFY(!child(d, "txt")->isVisible());
+    QVERIFY(!f.child("txt")->isVisible());
     // The greeting pause, and the student's files made ready.
     QVERIFY(f.waiter.waits.contains(1000));
     for (const char *file : {"KLXW.DAT", "kwopts.dat", "REPORT.000"})
@@ -132,7 +106,7 @@ void TestSignIn::passwordShowsAsStars()
 {
     DrilloFixture f;
     QCOMPARE(f.start(), Drillo::Started::Running);
-    auto *txt = child<QLineEdit>(*f.drillo, "txt");
+    auto *txt = f.child<QLineEdit>("txt");
     QVERIFY(txt->isVisible());
     QTest::keyClicks(txt, QStringLiteral("Abc1"));
     QCOMPARE(txt->displayText(), QStringLiteral("****"));
@@ -157,16 +131,16 @@ void TestSignIn::diskStorage()
     QCOMPARE(f.start(), Drillo::Started::Running);
     Drillo &d = *f.drillo;
     // The disk prompt has no password box.
-    QVERIFY(!child(d, "txt")->isVisible());
-    QVERIFY(child(d, "cmdNext")->isVisible());
+    QVERIFY(!f.child("txt")->isVisible());
+    QVERIFY(f.child("cmdNext")->isVisible());
 
-    child<QPushButton>(d, "cmdNext")->click();
+    f.child<QPushButton>("cmdNext")->click();
     QCOMPARE(d.session().signedIn, studentDisk);
     if (studentDisk) {
         QCOMPARE(d.session().studentName, QStringLiteral("Disk Kid"));
     } else {
         QCOMPARE(f.prompter.messageTexts(Prompts::Icon::Warning), QStringList{"Not a Student Disk."});
-        QVERIFY(child(d, "cmdNext")->isVisible());
+        QVERIFY(f.child("cmdNext")->isVisible());
     }
 }
 
@@ -174,18 +148,17 @@ void TestSignIn::welcomePanelOnFirstStartOnly()
 {
     DrilloFixture f;
     QCOMPARE(f.start(true), Drillo::Started::Running);
-    Drillo &d = *f.drillo;
-    QVERIFY(child(d, "picIntro")->isVisible());
-    QVERIFY(!child(d, "txt")->isVisible());
-    child<QPushButton>(d, "Command9")->click();
-    QVERIFY(!child(d, "picIntro")->isVisible());
-    QVERIFY(child(d, "txt")->isVisible());
+    QVERIFY(f.child("picIntro")->isVisible());
+    QVERIFY(!f.child("txt")->isVisible());
+    f.child<QPushButton>("Command9")->click();
+    QVERIFY(!f.child("picIntro")->isVisible());
+    QVERIFY(f.child("txt")->isVisible());
 
     // The next start goes straight to the prompt.
     f.drillo.reset();
     QCOMPARE(f.start(true), Drillo::Started::Running);
-    QVERIFY(!child(*f.drillo, "picIntro")->isVisible());
-    QVERIFY(child(*f.drillo, "txt")->isVisible());
+    QVERIFY(!f.child("picIntro")->isVisible());
+    QVERIFY(f.child("txt")->isVisible());
 }
 
 void TestSignIn::nextStudent_data()
@@ -202,17 +175,17 @@ void TestSignIn::nextStudent()
     f.addStudent(QStringLiteral("ABC"), QStringLiteral("Demo Kid"));
     QCOMPARE(f.start(), Drillo::Started::Running);
     Drillo &d = *f.drillo;
-    typePassword(d, QStringLiteral("ABC"));
+    f.typePassword(QStringLiteral("ABC"));
     QVERIFY(d.session().signedIn);
 
     f.prompter.answers = {answer ? Prompts::Answer::Yes : Prompts::Answer::No};
-    child<QPushButton>(d, "cmdNewStudent")->click();
+    f.child<QPushButton>("cmdNewStudent")->click();
     QCOMPARE(f.prompter.questions(), QStringList{"Are you sure you want to end your session?"});
     QCOMPARE(d.session().signedIn, !answer);
-    QCOMPARE(child(d, "lstMenu")->isEnabled(), !answer);
-    QCOMPARE(child(d, "cmdNewStudent")->isEnabled(), !answer);
-    QCOMPARE(child(d, "txt")->isVisible(), answer);
-    QCOMPARE(child(d, "StatusBar1_Student")->isVisible(), !answer);
+    QCOMPARE(f.child("lstMenu")->isEnabled(), !answer);
+    QCOMPARE(f.child("cmdNewStudent")->isEnabled(), !answer);
+    QCOMPARE(f.child("txt")->isVisible(), answer);
+    QCOMPARE(f.child("StatusBar1_Student")->isVisible(), !answer);
 }
 
 void TestSignIn::missingFontEndsTheProgram()
@@ -230,27 +203,25 @@ void TestSignIn::goIsOnForTheNextStudentsList()
     f.addStudent(QStringLiteral("EMPTY"), QStringLiteral("No Lists"));
     const QString folder = f.addStudent(QStringLiteral("OWN"), QStringLiteral("Has Lists"));
     // One list of the student's own, remembered as the current one.
-    QFile lists(folder + QStringLiteral("/KLXW.DAT"));
-    QVERIFY(lists.open(QIODevice::WriteOnly));
-    lists.write(QByteArray("~Mine\tcat\tdog").leftJustified(1024, ' ') + QByteArray(49 * 1024, ' '));
-    lists.close();
+    QVERIFY(writeFile(folder + QStringLiteral("/KLXW.DAT"),
+                      StudentFixture::listRecord("~Mine\tcat\tdog") + QByteArray(49 * 1024, ' ')));
     IniFile(folder + QStringLiteral("/Student.ini"), QStringLiteral("Vantor Software"))
         .write(QStringLiteral("List Number"), QStringLiteral("0.1"));
     QCOMPARE(f.start(), Drillo::Started::Running);
     Drillo &d = *f.drillo;
-    auto *go = child<QPushButton>(d, "cmdGo");
+    auto *go = f.child<QPushButton>("cmdGo");
 
-    typePassword(d, QStringLiteral("EMPTY"));
+    f.typePassword(QStringLiteral("EMPTY"));
     QVERIFY(d.session().signedIn);
     d.window().pages().showListSelection();
     QVERIFY(!go->isEnabled()); // an empty own group leaves nothing to run
 
     f.prompter.answers = {Prompts::Answer::Yes};
-    child<QPushButton>(d, "cmdNewStudent")->click();
-    typePassword(d, QStringLiteral("OWN"));
+    f.child<QPushButton>("cmdNewStudent")->click();
+    f.typePassword(QStringLiteral("OWN"));
     QVERIFY(d.session().signedIn);
     QCOMPARE(d.session().studentName, QStringLiteral("Has Lists"));
-    QVERIFY(child(d, "picProgram")->isVisible());
+    QVERIFY(f.child("picProgram")->isVisible());
     QVERIFY(go->isEnabled());
 }
 
@@ -265,21 +236,17 @@ void TestSignIn::exitDuringTheGreetingOpensNoSession()
     f.waiter.duringWait = [&](int ms) {
         if (ms != 1000 || d.shutDownDone())
             return;
-        for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files))
-            filesAtYes[file.fileName()] = folderFile(file.filePath());
+        filesAtYes = snapshot(folder);
         f.prompter.answers = {Prompts::Answer::Yes};
-        child<QPushButton>(d, "Command5")->click();
+        f.child<QPushButton>("Command5")->click();
     };
-    typePassword(d, QStringLiteral("ABC"));
+    f.typePassword(QStringLiteral("ABC"));
 
     QVERIFY(d.shutDownDone());
     QVERIFY(!filesAtYes.isEmpty());
-    QMap<QString, QByteArray> filesNow;
-    for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files))
-        filesNow[file.fileName()] = folderFile(file.filePath());
-    QCOMPARE(filesNow, filesAtYes);
+    QCOMPARE(snapshot(folder), filesAtYes);
     QVERIFY(!d.session().signedIn);
-    QCOMPARE(child<QLabel>(d, "StatusBar1_Student")->text(), QString());
+    QCOMPARE(f.child<QLabel>("StatusBar1_Student")->text(), QString());
 }
 
 void TestSignIn::pointsTodayBelowZero()
@@ -296,10 +263,7 @@ void TestSignIn::pointsTodayBelowZero()
         record.pointTenths = qint8(tenths);
         report += record.toBytes();
     }
-    QFile file(folder + QStringLiteral("/REPORT.000"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(report);
-    file.close();
+    QVERIFY(writeFile(folder + QStringLiteral("/REPORT.000"), report));
     QCOMPARE(f.start(), Drillo::Started::Running);
     Drillo &d = *f.drillo;
     struct PointsSeen : RunStandIn
@@ -313,7 +277,7 @@ void TestSignIn::pointsTodayBelowZero()
         QList<int> shown;
     } run(d.window());
 
-    typePassword(d, QStringLiteral("ABC"));
+    f.typePassword(QStringLiteral("ABC"));
     QVERIFY(d.session().signedIn);
     QVERIFY(!run.shown.isEmpty());
     QCOMPARE(run.shown.first(), -10);

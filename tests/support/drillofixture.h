@@ -1,16 +1,21 @@
 #pragma once
 // A trainer installation in a temporary folder for the shell's tests: settings file,
 // flash font and a store of student folders, with the program started on a virtual
-// clock and dialogs answered by a stand-in.
+// clock, dialogs answered by a stand-in, and its window's widgets found and typed into.
 #include "common/inifile.h"
 #include "trainer/engine/virtualwaiter.h"
 #include "trainer/shell/drillo.h"
+#include "trainer/shell/mainwindow.h"
 #include "scriptedprompts.h"
+#include "studentfixture.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -55,13 +60,10 @@ public:
     QString addStudent(const QString &folder, const QString &name, const QString &under = QString())
     {
         const QString path = (under.isEmpty() ? storePath() : under) + folder;
-        QDir().mkpath(path);
-        if (!name.isEmpty()) {
-            QFile id(path + QStringLiteral("/REPORT"));
-            if (id.open(QIODevice::WriteOnly))
-                id.write(QByteArray("12-13-26") + name.toLatin1().leftJustified(16, ' ')
-                         + QByteArray("# 12-13-26").leftJustified(24, ' '));
-        }
+        if (name.isEmpty())
+            QDir().mkpath(path);
+        else
+            writeFile(path + QStringLiteral("/REPORT"), StudentFixture::identification(name.toLatin1(), QDate(2026, 12, 13)));
         return path;
     }
 
@@ -82,6 +84,25 @@ public:
         setup.documents = documents;
         drillo = std::make_unique<Drillo>(setup);
         return drillo->start();
+    }
+
+    // The started trainer's widget of that objectName, or null.
+    template<typename T = QWidget>
+    T *child(const char *name) const
+    {
+        return drillo->window().findChild<T *>(QString::fromLatin1(name));
+    }
+
+    // Types `password` into the sign-in prompt, as the student does, and presses Enter.
+    void typePassword(const QString &password)
+    {
+        auto *txt = child<QLineEdit>("txt");
+        QVERIFY(txt->isVisible());
+        drillo->window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&drillo->window()));
+        txt->setFocus();
+        QTest::keyClicks(txt, password);
+        QTest::keyClick(txt, Qt::Key_Return);
     }
 
     VirtualWaiter waiter;
