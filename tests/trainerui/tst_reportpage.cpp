@@ -1,7 +1,10 @@
 #include "trainer/ui/reportpage.h"
 
 #include "reportbytes.h"
+#include "studentfixture.h"
+#include "testfiles.h"
 
+#include <QDate>
 #include <QFile>
 #include <QHeaderView>
 #include <QPushButton>
@@ -13,19 +16,6 @@
 using namespace drill;
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray identification()
-{
-    return QByteArray("03-09-26") + QByteArray("Pat Smith").leftJustified(16, ' ')
-        + QByteArray("# 03-09-26").leftJustified(24, ' ');
-}
 
 // A report of `count` runs, one a day from day 9000.
 QByteArray reportOf(int count)
@@ -74,7 +64,7 @@ private slots:
         QVERIFY(dir.isValid());
         for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
             QFile::remove(dir.filePath(name));
-        writeFile(dir.filePath(QStringLiteral("REPORT")), identification());
+        writeFile(dir.filePath(QStringLiteral("REPORT")), StudentFixture::identification("Pat Smith", QDate(2026, 3, 9)));
         panel = new QWidget;
         panel->setObjectName(QStringLiteral("picReport"));
         panel->resize(600, 400);
@@ -86,7 +76,7 @@ private slots:
 
     void showsEveryRecordWithNewestInView()
     {
-        writeFile(dir.filePath(QStringLiteral("REPORT.000")), reportOf(40));
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("REPORT.000")), reportOf(40)));
         QVERIFY(page->showReport(folder()).ok());
         QVERIFY(panel->isVisible());
         QCOMPARE(grid()->model()->rowCount(), 40);
@@ -105,7 +95,7 @@ private slots:
 
     void columnLayout()
     {
-        writeFile(dir.filePath(QStringLiteral("REPORT.000")), reportOf(1));
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("REPORT.000")), reportOf(1)));
         QVERIFY(page->showReport(folder()).ok());
         const int w = grid()->width();
         const int b = qRound(w * 1.13);
@@ -127,16 +117,14 @@ private slots:
         QVERIFY(page->showReport(folder()).ok());
         QCOMPARE(grid()->model()->rowCount(), 0);
         QCOMPARE(pointCell(0, 0), QString());
-        QFile report(dir.filePath(QStringLiteral("REPORT.000")));
-        QVERIFY(report.open(QIODevice::ReadOnly));
-        QCOMPARE(report.readAll(), QByteArray("Pat Smith         "));
+        QCOMPARE(readFile(dir.filePath(QStringLiteral("REPORT.000"))), QByteArray("Pat Smith         "));
     }
 
     void previousTotalsCleared()
     {
-        writeFile(dir.filePath(QStringLiteral("REPORT.000")), reportOf(3));
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("REPORT.000")), reportOf(3)));
         QVERIFY(page->showReport(folder()).ok());
-        writeFile(dir.filePath(QStringLiteral("REPORT.000")), ReportBytes::header());
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("REPORT.000")), ReportBytes::header()));
         QVERIFY(page->showReport(folder()).ok());
         QCOMPARE(pointCell(0, 0), QString());
         QCOMPARE(pointCell(1, 2), QString());
@@ -152,7 +140,7 @@ private slots:
 
     void paging()
     {
-        writeFile(dir.filePath(QStringLiteral("REPORT.000")), reportOf(50));
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("REPORT.000")), reportOf(50)));
         QVERIFY(page->showReport(folder()).ok());
         const int page_ = page->visibleRows();
         QVERIFY(page_ > 2 && page_ < 25);
