@@ -17,31 +17,26 @@ namespace {
 
 enum class Fault { Full, ReadOnly };
 
-void put(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
 // The files a student has after earlier sessions: report, own lists (list 1 remembered),
 // preferences and, when `options` is not empty, an options file whose record 1 holds it.
+// Gives the folder, or the empty text when a file could not be written (which also
+// fails the running test).
 QString returningStudent(DrilloFixture &f, const QString &store, const QString &name, const QByteArray &options)
 {
     const QString folder = f.addStudent(QStringLiteral("ABC"), name, store) + QLatin1Char('/');
-    put(folder + QStringLiteral("REPORT.000"), name.toLatin1().leftJustified(SessionRecord::kSize, ' '));
-    put(folder + QStringLiteral("KLXW.DAT"),
-        QByteArray("~Mine\tcat\tdog").leftJustified(1024, ' ') + QByteArray(49 * 1024, ' '));
-    if (options.isEmpty()) {
-        put(folder + QStringLiteral("Student.ini"), "[Vantor Software]\r\nList Number=0.1\r\nKW2:4=51\r\n");
-        return folder;
-    }
-    put(folder + QStringLiteral("Student.ini"), "[Vantor Software]\r\nList Number=0.1\r\nKWCONVERT1=True\r\n");
+    const QByteArray preferences = options.isEmpty()
+                                       ? "[Vantor Software]\r\nList Number=0.1\r\nKW2:4=51\r\n"
+                                       : "[Vantor Software]\r\nList Number=0.1\r\nKWCONVERT1=True\r\n";
     QByteArray records(OptionsFile::kInitialRecords * OptionsFile::kRecordSize, '\0');
     records[0] = '\1';
     records.replace(1, options.size(), options);
-    put(folder + QStringLiteral("kwopts.dat"), records);
-    return folder;
+    const bool written =
+        writeFile(folder + QStringLiteral("REPORT.000"), name.toLatin1().leftJustified(SessionRecord::kSize, ' '))
+        && writeFile(folder + QStringLiteral("KLXW.DAT"),
+                     StudentFixture::listRecord("~Mine\tcat\tdog") + QByteArray(49 * 1024, ' '))
+        && writeFile(folder + QStringLiteral("Student.ini"), preferences)
+        && (options.isEmpty() || writeFile(folder + QStringLiteral("kwopts.dat"), records));
+    return written ? folder : QString();
 }
 
 void signIn(Drillo &d, const QString &password)
@@ -71,6 +66,7 @@ private slots:
         DrilloFixture f;
         f.setStorage(QStringLiteral("LOCAL"), disk.path() + QLatin1Char('/'));
         const QString folder = returningStudent(f, disk.path() + QLatin1Char('/'), QStringLiteral("Demo Kid"), QByteArray());
+        QVERIFY(!folder.isEmpty());
         const QMap<QString, QByteArray> before = ScratchDisk::snapshot(disk.path());
         QVERIFY(disk.fill());
         QCOMPARE(f.start(), Drillo::Started::Running);
@@ -115,7 +111,7 @@ private slots:
         saved.setDefaults();
         saved.setValue(OptionTable::ReciteFlashSpeed, 3);
         saved.setValue(OptionTable::ReciteRepeat, 2);
-        returningStudent(f, disk.path() + QLatin1Char('/'), name, saved.toBytes());
+        QVERIFY(!returningStudent(f, disk.path() + QLatin1Char('/'), name, saved.toBytes()).isEmpty());
         const QMap<QString, QByteArray> before = ScratchDisk::snapshot(disk.path());
         QVERIFY(fault == Fault::Full ? disk.fill() : disk.makeReadOnly());
         QCOMPARE(f.start(), Drillo::Started::Running);

@@ -2,6 +2,8 @@
 #include "common/inifile.h"
 #include "trainer/shell/buildstamp.h"
 
+#include "testfiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,19 +12,6 @@
 using namespace drill;
 
 namespace {
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 IniFile settings(const QTemporaryDir &dir)
 {
     return IniFile(dir.filePath(QStringLiteral("TANDORIX.INI")), QStringLiteral("Quorvane Software"));
@@ -77,7 +66,7 @@ void TestBuildStamp::stampsThePage()
     ini.write(QStringLiteral("BUILD000B"), QStringLiteral("1.2"));
     const QString path = dir.filePath(QStringLiteral("DrilloIndex.htm"));
     if (pageExists)
-        writeFile(path, page);
+        QVERIFY(writeFile(path, page));
 
     QCOMPARE(BuildStamp::run(dir.path()), BuildStamp::Result::Stamped);
     QVERIFY(QFile::exists(path));
@@ -91,7 +80,7 @@ void TestBuildStamp::alreadyStampedIsLeftAlone()
     IniFile ini = settings(dir);
     ini.write(QStringLiteral("KWVERFLAG"), QStringLiteral("Y"));
     const QString path = dir.filePath(QStringLiteral("DrilloIndex.htm"));
-    writeFile(path, "XXXXX");
+    QVERIFY(writeFile(path, "XXXXX"));
     QCOMPARE(BuildStamp::run(dir.path()), BuildStamp::Result::AlreadyDone);
     QCOMPARE(readFile(path), QByteArray("XXXXX"));
 }

@@ -350,10 +350,8 @@ void TestKeyboard::f1ReportsAMissingHelpPage()
 void TestKeyboard::f1ShowsTheHelpPageWithoutABrowser()
 {
     DrilloFixture f;
-    QFile page(f.programFolder() + QStringLiteral("/DrilloIndex.htm"));
-    QVERIFY(page.open(QIODevice::WriteOnly));
-    page.write("<html><head><title>Drillo Help</title></head><body><h2>Quick Start</h2></body></html>");
-    page.close();
+    QVERIFY(writeFile(f.programFolder() + QStringLiteral("/DrilloIndex.htm"),
+                      "<html><head><title>Drillo Help</title></head><body><h2>Quick Start</h2></body></html>"));
     QCOMPARE(f.start(), Drillo::Started::Running);
     QVERIFY(activate(*f.drillo));
     QTest::keyClick(child(*f.drillo, "txt"), Qt::Key_F1);
@@ -399,11 +397,8 @@ void TestKeyboard::companionPrograms()
     DrilloFixture f;
     // An editor program that only ends again.
     const QString editor = f.programFolder() + QStringLiteral("/Listwright");
-    QFile script(editor);
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\nexit 0\n");
-    script.close();
-    script.setPermissions(script.permissions() | QFile::ExeOwner);
+    QVERIFY(writeFile(editor, "#!/bin/sh\nexit 0\n"));
+    QFile::setPermissions(editor, QFile::permissions(editor) | QFile::ExeOwner);
     QCOMPARE(f.start(), Drillo::Started::Running);
     Drillo &d = *f.drillo;
 

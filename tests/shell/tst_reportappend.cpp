@@ -35,10 +35,8 @@ private slots:
         QVERIFY(f.prompter.messageTexts(Prompts::Icon::Warning).isEmpty());
 
         const Report report(folder);
-        QFile file(report.filePath());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray before = file.readAll();
-        file.close();
+        const QByteArray before = readFile(report.filePath());
+        QVERIFY(!before.isEmpty());
         QVERIFY(disk.fill());
 
         SessionRecord record;
@@ -49,8 +47,7 @@ private slots:
                               QStringLiteral("Perhaps Disk is Write Protected")}));
         QVERIFY(!d.session().signedIn);
         QVERIFY(txt->isVisible());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), before);
+        QCOMPARE(readFile(report.filePath()), before);
     }
 };
 

@@ -1,15 +1,14 @@
 // Opening a student's session on real folders: which folder a password names and what a
 // refusal says, the list file made ready, the greeting and today's points read from the
 // report, and the preferences and options files prepared.
-#include "common/studentfolder.h"
 #include "common/wordlist.h"
 #include "trainer/shell/session.h"
 #include "trainer/shell/sessionopener.h"
 
 #include "reportbytes.h"
+#include "studentfixture.h"
 #include "testfiles.h"
 
-#include <QDate>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,16 +19,6 @@ Q_DECLARE_METATYPE(drill::StoreType)
 
 namespace {
 constexpr int kToday = 9000;
-
-// Makes `folder` a student folder of `name`: its identification file "REPORT", and with
-// `report` also the report holding its header.
-bool makeStudent(const QString &folder, const QByteArray &name, bool report = true)
-{
-    const QString path = folder + QLatin1Char('/');
-    const QByteArray identification = StudentFolder::identificationRecord(QString::fromLatin1(name), QDate(2026, 6, 6));
-    return writeFile(path + QStringLiteral("REPORT"), identification)
-           && (!report || writeFile(path + QStringLiteral("REPORT.000"), ReportBytes::header(name)));
-}
 
 // One session record dated `day` with `tenths` points.
 QByteArray recordOn(int day, int tenths)
@@ -102,18 +91,18 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(QString, error);
         QFETCH(QString, notice);
-        QVERIFY(makeStudent(path(QStringLiteral("store/ABC")), "Demo Kid"));
+        QVERIFY(StudentFixture::makeStudent(path(QStringLiteral("store/ABC")), "Demo Kid"));
         QVERIFY(QDir().mkpath(path(QStringLiteral("store/EMPTY"))));
         // A student folder beside the store, which a password must not reach.
-        QVERIFY(makeStudent(path(QStringLiteral("OUT")), "Outsider"));
+        QVERIFY(StudentFixture::makeStudent(path(QStringLiteral("OUT")), "Outsider"));
         // A folder holds the list file's name: the file cannot be made.
-        QVERIFY(makeStudent(path(QStringLiteral("store/LOCKED")), "Locked Out"));
+        QVERIFY(StudentFixture::makeStudent(path(QStringLiteral("store/LOCKED")), "Locked Out"));
         QVERIFY(QDir().mkpath(path(QStringLiteral("store/LOCKED/KLXW.DAT/inside"))));
         // An older list file whose conversion cannot write its temporary file.
-        QVERIFY(makeStudent(path(QStringLiteral("store/OLD")), "Old Hand"));
+        QVERIFY(StudentFixture::makeStudent(path(QStringLiteral("store/OLD")), "Old Hand"));
         QVERIFY(writeFile(path(QStringLiteral("store/OLD/WORDS")), QByteArray(900, 'x')));
         QVERIFY(QDir().mkpath(path(QStringLiteral("store/OLD/TEMP.dat"))));
-        QVERIFY(makeStudent(path(QStringLiteral("drive")), "Disk Kid"));
+        QVERIFY(StudentFixture::makeStudent(path(QStringLiteral("drive")), "Disk Kid"));
         QVERIFY(QDir().mkpath(path(QStringLiteral("blank"))));
         const QMap<QString, QByteArray> before = snapshot(m_dir.path());
 
@@ -178,7 +167,7 @@ private slots:
         QFETCH(QByteArray, records);
         QFETCH(QString, error);
         const QString folder = path(QStringLiteral("store/ABC/"));
-        QVERIFY(makeStudent(folder, "Demo Kid", false));
+        QVERIFY(StudentFixture::makeStudent(folder, "Demo Kid", false));
         if (records == "folder")
             QVERIFY(QDir().mkpath(folder + QStringLiteral("REPORT.000/inside")));
         else if (!records.isEmpty())
@@ -212,7 +201,7 @@ private slots:
         QFETCH(bool, blocked);
         QFETCH(QString, error);
         const QString folder = path(QStringLiteral("store/ABC/"));
-        QVERIFY(makeStudent(folder, "Demo Kid"));
+        QVERIFY(StudentFixture::makeStudent(folder, "Demo Kid"));
         if (blocked)
             QVERIFY(QDir().mkpath(folder + QStringLiteral("kwopts.dat/inside")));
 
