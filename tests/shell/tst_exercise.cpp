@@ -16,12 +16,6 @@
 using namespace drill;
 
 namespace {
-template<typename T = QWidget>
-T *child(Drillo &d, const char *name)
-{
-    return d.window().findChild<T *>(QString::fromLatin1(name));
-}
-
 // List 2 with the given items and no sounds, as the runs read it.
 class FixedList : public ExerciseController::Lists
 {

@@ -20,12 +20,6 @@
 using namespace drill;
 
 namespace {
-template<typename T = QWidget>
-T *child(Drillo &d, const char *name)
-{
-    return d.window().findChild<T *>(QString::fromLatin1(name));
-}
-
 bool activate(Drillo &d)
 {
     d.window().activateWindow();

@@ -16,12 +16,6 @@ using namespace drill;
 
 namespace {
 
-template <typename T = QWidget>
-T *child(Drillo &d, const char *name)
-{
-    return d.window().findChild<T *>(QLatin1String(name));
-}
-
 void signIn(Drillo &d, const QString &password)
 {
     d.window().activateWindow();

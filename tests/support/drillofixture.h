@@ -21,6 +21,13 @@
 
 using namespace drill;
 
+// The trainer's widget of that objectName, or null.
+template<typename T = QWidget>
+T *child(Drillo &d, const char *name)
+{
+    return d.window().findChild<T *>(QString::fromLatin1(name));
+}
+
 class DrilloFixture
 {
 public:
@@ -90,7 +97,7 @@ public:
     template<typename T = QWidget>
     T *child(const char *name) const
     {
-        return drillo->window().findChild<T *>(QString::fromLatin1(name));
+        return ::child<T>(*drillo, name);
     }
 
     // Types `password` into the sign-in prompt, as the student does, and presses Enter.
