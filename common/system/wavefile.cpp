@@ -1,7 +1,6 @@
 #include "common/system/wavefile.h"
 
 #include <QFile>
-#include <QtEndian>
 
 namespace drill {
 
@@ -13,14 +12,17 @@ constexpr quint16 kFormatExtensible = 0xFFFE;
 // Longest file read: far beyond any recording of a word, small enough to hold in memory.
 constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
 
+// Little-endian numbers from the bytes at `at`, which the caller has checked lie inside.
+// Assembled byte by byte: the compiler cannot prove the bounds of an unaligned load from
+// a byte array's data and warns about one.
 quint16 le16(const QByteArray &b, qsizetype at)
 {
-    return qFromLittleEndian<quint16>(b.constData() + at);
+    return quint16(uchar(b.at(at)) | uchar(b.at(at + 1)) << 8);
 }
 
 quint32 le32(const QByteArray &b, qsizetype at)
 {
-    return qFromLittleEndian<quint32>(b.constData() + at);
+    return quint32(le16(b, at)) | quint32(le16(b, at + 2)) << 16;
 }
 
 std::optional<QAudioFormat::SampleFormat> sampleFormat(quint16 tag, int bits)
