@@ -147,8 +147,4 @@ void ActivityPage::refreshPanels()
     m_panels->refresh({m_activity, m_step, list.type, list.audio, list.caption});
 }
 
-bool ActivityPage::nextShowing() const { return !m_next->isHidden(); }
-
-bool ActivityPage::previousShowing() const { return !m_previous->isHidden(); }
-
 } // namespace drill

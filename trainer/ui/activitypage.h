@@ -70,8 +70,6 @@ public:
     // Puts the panels on the table's values again.
     void refreshPanels();
 
-    bool nextShowing() const;
-    bool previousShowing() const;
     // The frame of the next or previous step's arrow and label (fraNextStep, fraPrevStep).
     QWidget *stepArrow(bool next) const { return next ? m_next : m_previous; }
 
