@@ -6,7 +6,7 @@ set -euo pipefail
 # installs here skip recommended packages, so they are named.
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
           libsimpleini-dev libarchive-dev fonts-liberation2 fonts-dejavu-core libbenchmark-dev
-          clang libclang-rt-dev xvfb xauth libespeak-ng-dev espeak-ng-data)
+          clang libclang-rt-dev xvfb xauth libespeak-ng-dev espeak-ng-data poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
