@@ -4,10 +4,12 @@ namespace drill {
 
 namespace DayNumber {
 
-static const QDate kEpoch(2000, 1, 1);
+// Built where it is used, so that day numbers computed while other files' statics are
+// initialised do not meet an epoch that is not built yet.
+static QDate epoch() { return QDate(2000, 1, 1); }
 
-int of(QDate date) { return static_cast<int>(kEpoch.daysTo(date)); }
-QDate date(int day) { return kEpoch.addDays(day); }
+int of(QDate date) { return static_cast<int>(epoch().daysTo(date)); }
+QDate date(int day) { return epoch().addDays(day); }
 int today() { return of(QDate::currentDate()); }
 
 } // namespace DayNumber
