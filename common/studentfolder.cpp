@@ -3,6 +3,7 @@
 #include "common/ansi.h"
 #include "common/pathnames.h"
 #include "common/wholefile.h"
+#include "common/wordlist.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,20 @@ namespace drill {
 namespace StudentFolder {
 
 namespace {
+
+// Leading digits of a text, as a number; text that is no number gives 0.
+int leadingNumber(QStringView text)
+{
+    text = text.trimmed();
+    qsizetype end = 0;
+    if (end < text.size() && (text[end] == QLatin1Char('-') || text[end] == QLatin1Char('+')))
+        ++end;
+    while (end < text.size() && text[end].isDigit() && text[end].unicode() < 128)
+        ++end;
+    bool ok = false;
+    const int n = text.left(end).toInt(&ok);
+    return ok ? n : 0;
+}
 
 QString latin(const char *text) { return QString::fromLatin1(text); }
 
@@ -278,6 +293,28 @@ IniFile preferences(const QString &folder)
 QString listNumberValue(int group, int list)
 {
     return QString::number(group) + QLatin1Char('.') + QString::number(list);
+}
+
+ListChoice parseListNumber(const QString &value)
+{
+    ListChoice choice;
+    const qsizetype dot = value.indexOf(QLatin1Char('.'));
+    if (dot >= 0) {
+        choice.group = leadingNumber(QStringView(value).left(dot));
+        choice.list = leadingNumber(QStringView(value).mid(dot + 1));
+    } else {
+        const int n = leadingNumber(value);
+        if (n > WordList::kStudentListCount) {
+            choice.group = 1;
+            choice.list = n - WordList::kStudentListCount;
+        } else {
+            choice.group = 0;
+            choice.list = n;
+        }
+    }
+    if (choice.list <= 0)
+        choice.list = 1;
+    return choice;
 }
 
 QString optionsKey(int group, int list)

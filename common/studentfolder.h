@@ -32,6 +32,14 @@ inline constexpr int kNameWidth = 16;
 
 } // namespace StudentFiles
 
+// A list of a group, as "List Number" remembers it.
+struct ListChoice
+{
+    int group = 0;
+    int list = 1;
+    friend bool operator==(const ListChoice &, const ListChoice &) = default;
+};
+
 namespace StudentFolder {
 
 // The student folder, ending with a separator. Disk storage: the store path itself.
@@ -114,6 +122,9 @@ QString lockPassword(const QString &folder, Lock lock);
 IniFile preferences(const QString &folder);
 // Value of "List Number" for a group and list ("0.3").
 QString listNumberValue(int group, int list);
+// Reads a "List Number" value: "g.n"; an older value without "." is a list of the own
+// lists up to 50 and list n - 50 of group 1 above; list 0 becomes 1.
+ListChoice parseListNumber(const QString &value);
 // Key of a list's record number in the options file ("KW0:3").
 QString optionsKey(int group, int list);
 

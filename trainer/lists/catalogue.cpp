@@ -8,20 +8,6 @@ namespace drill {
 
 namespace {
 
-// Leading digits of a text, as a number; text that is no number gives 0.
-int leadingNumber(QStringView text)
-{
-    text = text.trimmed();
-    qsizetype end = 0;
-    if (end < text.size() && (text[end] == QLatin1Char('-') || text[end] == QLatin1Char('+')))
-        ++end;
-    while (end < text.size() && text[end].isDigit() && text[end].unicode() < 128)
-        ++end;
-    bool ok = false;
-    const int n = text.left(end).toInt(&ok);
-    return ok ? n : 0;
-}
-
 } // namespace
 
 void GroupCatalogue::build(const QString &wordsFolder, const QString &studentName)
@@ -152,28 +138,6 @@ ListButtons listButtons(int group, int entries)
     b.copy = own && entries > 0;
     b.editCaption = own ? QStringLiteral("Edit") : QStringLiteral("View");
     return b;
-}
-
-ListChoice parseListNumber(const QString &value)
-{
-    ListChoice choice;
-    const qsizetype dot = value.indexOf(QLatin1Char('.'));
-    if (dot >= 0) {
-        choice.group = leadingNumber(QStringView(value).left(dot));
-        choice.list = leadingNumber(QStringView(value).mid(dot + 1));
-    } else {
-        const int n = leadingNumber(value);
-        if (n > WordList::kStudentListCount) {
-            choice.group = 1;
-            choice.list = n - WordList::kStudentListCount;
-        } else {
-            choice.group = 0;
-            choice.list = n;
-        }
-    }
-    if (choice.list <= 0)
-        choice.list = 1;
-    return choice;
 }
 
 QString CurrentList::captionFor(int number, const QString &title, const QStringList &items)

@@ -3,6 +3,8 @@
 // student's own lists first, then group 1, then every other group of the words folder by
 // name), the menu of one group's lists, the remembered list ("List Number" of
 // "Student.ini") and the current list that the exercises read.
+#include "common/studentfolder.h"
+
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -80,16 +82,6 @@ struct ListButtons
     QString editCaption; // "Edit" for the own lists, "View" otherwise
 };
 ListButtons listButtons(int group, int entries);
-
-// The remembered list: group and list number.
-struct ListChoice
-{
-    int group = 0;
-    int list = 1;
-};
-// Reads a "List Number" value: "g.n"; an older value without "." is a list of the own
-// lists up to 50 and list n - 50 of group 1 above; list 0 becomes 1.
-ListChoice parseListNumber(const QString &value);
 
 // The list the exercises work on.
 struct CurrentList

@@ -22,7 +22,7 @@ void ListLoader::setStudent(const QString &studentFolder, const IniFile &prefere
 
 ListChoice ListLoader::remembered() const
 {
-    return parseListNumber(m_preferences.read(QLatin1String(StudentFiles::kListNumberKey)));
+    return StudentFolder::parseListNumber(m_preferences.read(QLatin1String(StudentFiles::kListNumberKey)));
 }
 
 bool ListLoader::remember(int list)
