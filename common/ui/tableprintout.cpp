@@ -69,9 +69,12 @@ class PageHeader
 {
 public:
     PageHeader(const TablePrintout &printout, const QPaintDevice &device, const Units &units)
-        : m_site(printout.site), m_title(printout.title),
-          m_date(printout.date.toString(Qt::ISODate)), m_siteFont(sansSerif(kBodyPt)),
-          m_titleFont(sansSerif(kTitlePt, true)), m_units(units)
+        : m_site(printout.site)
+        , m_title(printout.title)
+        , m_date(printout.date.toString(Qt::ISODate))
+        , m_siteFont(sansSerif(kBodyPt))
+        , m_titleFont(sansSerif(kTitlePt, true))
+        , m_units(units)
     {
         const QFontMetricsF site(m_siteFont, &device);
         const QFontMetricsF title(m_titleFont, &device);
@@ -151,15 +154,12 @@ qsizetype columnsOf(const TablePrintout::Section &section)
     return columns;
 }
 
-int headerRowsOf(const TablePrintout::Section &section)
-{
-    return section.headers.isEmpty() ? 0 : 1;
-}
+int headerRowsOf(const TablePrintout::Section &section) { return section.headers.isEmpty() ? 0 : 1; }
 
 // Inserts at the cursor a table of the section's header row and `count` rows from `first`,
 // its columns as wide as `widths` says (or as their text wants, when it is empty).
-QTextTable *insertTable(QTextCursor &cursor, const TablePrintout::Section &section, qsizetype first,
-                        qsizetype count, const QList<QTextLength> &widths)
+QTextTable *insertTable(QTextCursor &cursor, const TablePrintout::Section &section, qsizetype first, qsizetype count,
+                        const QList<QTextLength> &widths)
 {
     const int columns = int(columnsOf(section));
     const int headerRows = headerRowsOf(section);
@@ -202,27 +202,77 @@ QTextTable *insertTable(QTextCursor &cursor, const TablePrintout::Section &secti
     return table;
 }
 
-// The widths the section's columns take when the whole table is laid out at once, so that
-// the table keeps its columns on every page.
+// The widths of the section's columns, measured from their text once for the whole table
+// so that the columns line up on every page. A column is at least as wide as its longest
+// word (a date or a number is never broken) and gets as much of the rest of the line as its
+// longest cell wants beyond that; columns whose text fits on one line keep to it, and what
+// is left over is shared in the same proportions.
 QList<QTextLength> columnWidths(const TablePrintout::Section &section, QPaintDevice &device, qreal width)
 {
-    const std::unique_ptr<QTextDocument> document = newDocument(device, width);
-    QTextCursor cursor(document.get());
-    cursor.beginEditBlock();
-    const QTextTable *table = insertTable(cursor, section, 0, section.rows.size(), {});
-    cursor.endEditBlock();
-    const QAbstractTextDocumentLayout *layout = document->documentLayout();
-    QList<qreal> lefts;
-    for (int column = 0; column < table->columns(); ++column)
-        lefts << layout->blockBoundingRect(table->cellAt(0, column).firstCursorPosition().block()).left();
-    // Widths are given at the screen's 96 dots per inch; the layout widens a column whose
-    // longest word needs more. The last column takes the rest of the page's width.
+    const qsizetype columns = columnsOf(section);
+    const QFontMetricsF body(sansSerif(kBodyPt), &device);
+    const QFontMetricsF bold(sansSerif(kBodyPt, true), &device);
+    const Units units(device);
+    const qreal padding = 2 * units.pt(kCellPaddingPt) + units.mm(1);
+    QList<qreal> least(columns, padding);
+    QList<qreal> wanted(columns, padding);
+    const auto measure = [&](const QStringList &cells, const QFontMetricsF &metrics) {
+        for (qsizetype c = 0; c < cells.size(); ++c) {
+            wanted[c] = std::max(wanted[c], metrics.horizontalAdvance(cells[c]) + padding);
+            const QStringList words = cells[c].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            for (const QString &word : words)
+                least[c] = std::max(least[c], metrics.horizontalAdvance(word) + padding);
+        }
+    };
+    measure(section.headers, bold);
+    for (const QStringList &row : section.rows)
+        measure(row, body);
+
+    // The grid's lines take their part of the line too.
+    const qreal room = width - (columns + 1) * kBorder * device.logicalDpiX() / 96.0 - units.mm(0.5);
+    QList<qreal> widths(columns, 0);
+    QList<qsizetype> open;
+    for (qsizetype c = 0; c < columns; ++c)
+        open << c;
+    // Columns whose whole text fits in an even share of what is left keep to one line.
+    qreal left = room;
+    for (bool granted = true; granted && !open.isEmpty();) {
+        granted = false;
+        const qreal share = left / open.size();
+        for (qsizetype i = 0; i < open.size(); ++i) {
+            const qsizetype c = open[i];
+            if (wanted[c] <= share) {
+                widths[c] = wanted[c];
+                left -= wanted[c];
+                open.removeAt(i--);
+                granted = true;
+            }
+        }
+    }
+    // The others share the rest: each its longest word, and the rest by what it wants beyond.
+    qreal leastSum = 0;
+    qreal beyond = 0;
+    for (qsizetype c : open) {
+        leastSum += least[c];
+        beyond += wanted[c] - least[c];
+    }
+    for (qsizetype c : open)
+        widths[c] =
+            left > leastSum && beyond > 0 ? least[c] + (left - leastSum) * (wanted[c] - least[c]) / beyond : least[c];
+    // When every column fits, the spare width is shared so the table spans the line.
+    qreal used = 0;
+    for (qreal w : widths)
+        used += w;
+    if (open.isEmpty() && used > 0 && used < room) {
+        for (qreal &w : widths)
+            w *= room / used;
+    }
+    // Widths are given at the screen's 96 dots per inch; the layout scales them to the device.
     const qreal toScreen = 96.0 / device.logicalDpiX();
-    QList<QTextLength> widths;
-    for (int column = 0; column + 1 < table->columns(); ++column)
-        widths << QTextLength(QTextLength::FixedLength, (lefts[column + 1] - lefts[column]) * toScreen);
-    widths << QTextLength();
-    return widths;
+    QList<QTextLength> lengths;
+    for (qreal w : widths)
+        lengths << QTextLength(QTextLength::FixedLength, w * toScreen);
+    return lengths;
 }
 
 // Sets the sections on pages, one text document per page, so that a page break never falls
@@ -233,7 +283,9 @@ class PageSetter
 {
 public:
     PageSetter(QPaintDevice &device, const Units &units, qreal width, qreal bodyHeight)
-        : m_device(device), m_width(width), m_bodyHeight(bodyHeight)
+        : m_device(device)
+        , m_width(width)
+        , m_bodyHeight(bodyHeight)
     {
         // No row is lower than one line of text, so no page holds more rows than this.
         const qreal lowestRow = QFontMetricsF(sansSerif(kBodyPt), &device).height() + 2 * units.pt(kCellPaddingPt);
