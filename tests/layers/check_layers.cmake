@@ -18,9 +18,10 @@ set(rules
   "trainer|trainer/shell"
   "listwright/setup|listwright/setup common/system common"
   "listwright|listwright listwright/setup speech common/ui common/system common"
-  "rostrix|rostrix common/ui common/system common")
+  "rostrix/classview|rostrix/classview common"
+  "rostrix|rostrix rostrix/classview common/ui common/system common")
 # Folders whose code must build without Qt Widgets (a program's main.cpp may show a window).
-set(no_widgets common common/system speech trainer/engine trainer/lists listwright/setup)
+set(no_widgets common common/system speech trainer/engine trainer/lists listwright/setup rostrix/classview)
 
 file(GLOB widget_headers RELATIVE ${WIDGETS_INCLUDE_DIR} ${WIDGETS_INCLUDE_DIR}/Q*)
 list(REMOVE_ITEM widget_headers QtWidgets QtWidgetsDepends QtWidgetsVersion)

@@ -43,4 +43,15 @@ inline QByteArray record(const Fields &f)
     return r;
 }
 
+// A session record of the default fields on day `day` with `pointTenths`.
+inline QByteArray recordOn(int day, int pointTenths, int scoreTotal = 20, int seconds = 125)
+{
+    Fields f;
+    f.day = day;
+    f.pointTenths = pointTenths;
+    f.scoreTotal = scoreTotal;
+    f.seconds = seconds;
+    return record(f);
+}
+
 } // namespace ReportBytes
