@@ -1,5 +1,7 @@
+#include "common/daynumber.h"
 #include "common/system/drives.h"
 #include "common/ui/prompts.h"
+#include "rostrix/classview/classcommand.h"
 #include "rostrix/folderpicker.h"
 #include "rostrix/recordscontroller.h"
 #include "rostrix/recordsstate.h"
@@ -9,11 +11,24 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTextStream>
 
 using namespace drill;
 
 int main(int argc, char *argv[])
 {
+    // The exports for scripts run without a window (and without a display).
+    QStringList words;
+    for (int i = 1; i < argc; ++i)
+        words.append(QString::fromLocal8Bit(argv[i]));
+    if (ClassCommand::wanted(words)) {
+        QCoreApplication app(argc, argv);
+        const ClassCommand::Result result =
+            ClassCommand::run(app.arguments().mid(1), QCoreApplication::applicationDirPath(), DayNumber::today());
+        if (result.exitCode != 0)
+            QTextStream(stderr) << result.error << '\n';
+        return result.exitCode;
+    }
     QApplication app(argc, argv);
     RecordsState state = RecordsStart::initialState(QCoreApplication::applicationDirPath(), app.arguments().mid(1));
     SystemDrives drives;

@@ -398,4 +398,12 @@ void RecordsController::changeOptionsPassword()
     m_ui.refresh();
 }
 
+void RecordsController::classOverview()
+{
+    if (!unlockSettings())
+        return;
+    m_ui.showClassOverview();
+    m_ui.refresh();
+}
+
 } // namespace drill

@@ -58,6 +58,9 @@ public:
     // trainer follows at its next start.
     void toggleSpeakWithoutRecordings();
     void changeOptionsPassword();
+    // "Class Overview": every student's folder name is the student's password, so it sits
+    // behind the settings password like the Settings menu.
+    void classOverview();
 
 private:
     struct Found

@@ -21,6 +21,7 @@ struct RecordsState
     QString optionsPassword;
     QStringList settingsPasswords;
     QString build;
+    QString site; // the school's site name, printed on the class's pages
 
     bool allowErase = false;
     bool settingsUnlocked = false;

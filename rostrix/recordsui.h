@@ -32,6 +32,8 @@ public:
     virtual void setBusy(bool busy) = 0;
     // The storage location form, modal; it writes the settings itself on "OK".
     virtual void showStorageForm() = 0;
+    // The class overview, modal; it reads the students under the storage location.
+    virtual void showClassOverview() = 0;
     // Called after anything that changes what the main window shows.
     virtual void refresh() = 0;
 };

@@ -22,6 +22,12 @@ RecordsWindow::RecordsWindow(RecordsState &state, QWidget *parent) : QMainWindow
 
     auto *fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
     fileMenu->setObjectName(QStringLiteral("mnuFile"));
+    QAction *overview = fileMenu->addAction(QStringLiteral("Class Overview..."));
+    overview->setObjectName(QStringLiteral("mnuClassOverview"));
+    connect(overview, &QAction::triggered, this, [this] {
+        if (m_controller)
+            m_controller->classOverview();
+    });
     QAction *quit = fileMenu->addAction(QStringLiteral("Quit"));
     quit->setObjectName(QStringLiteral("mnuQuit"));
     connect(quit, &QAction::triggered, this, &QWidget::close);
@@ -85,10 +91,12 @@ RecordsWindow::RecordsWindow(RecordsState &state, QWidget *parent) : QMainWindow
     m_location->setWordWrap(true);
     auto *build = new QLabel(QStringLiteral("Build ") + m_state.build, central);
     build->setObjectName(QStringLiteral("LabelBuild"));
+    auto *overviewButton = new QPushButton(QStringLiteral("Class Overview"), central);
+    overviewButton->setObjectName(QStringLiteral("cmdClassOverview"));
     auto *quitButton = new QPushButton(QStringLiteral("Quit"), central);
     quitButton->setObjectName(QStringLiteral("cmdQuit"));
 
-    for (QPushButton *b : {m_make, m_lock, rename, quitButton})
+    for (QPushButton *b : {m_make, m_lock, rename, overviewButton, quitButton})
         b->setMinimumSize(180, 36);
 
     connect(m_make, &QPushButton::clicked, this, [this] {
@@ -103,6 +111,10 @@ RecordsWindow::RecordsWindow(RecordsState &state, QWidget *parent) : QMainWindow
         if (m_controller)
             m_controller->changeName();
     });
+    connect(overviewButton, &QPushButton::clicked, this, [this] {
+        if (m_controller)
+            m_controller->classOverview();
+    });
     connect(quitButton, &QPushButton::clicked, this, &QWidget::close);
 
     auto *grid = new QGridLayout;
@@ -113,6 +125,7 @@ RecordsWindow::RecordsWindow(RecordsState &state, QWidget *parent) : QMainWindow
     boxes->addWidget(m_lockOptions);
     boxes->addWidget(m_lockReport);
     grid->addLayout(boxes, 1, 1);
+    grid->addWidget(overviewButton, 2, 0);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(build);
     bottom->addStretch();

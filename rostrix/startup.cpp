@@ -40,6 +40,7 @@ Next settle(RecordsState &state, const std::function<void()> &showStorageForm)
 void readProgramSettings(RecordsState &state)
 {
     state.build = state.settings.read(QString::fromLatin1(Settings::kBuildRecords));
+    state.site = state.settings.read(QString::fromLatin1(Settings::kSite));
     state.optionsPassword = state.settings.read(QString::fromLatin1(Settings::kOptionPassword));
     if (state.optionsPassword.isEmpty())
         state.optionsPassword = QString::fromLatin1(RecordsTexts::kDefaultOptionsPassword);

@@ -1,5 +1,9 @@
 #include "rostrix/widgetui.h"
 
+#include "common/daynumber.h"
+#include "rostrix/classoverviewwindow.h"
+#include "rostrix/classview/classroster.h"
+#include "rostrix/recordsstate.h"
 #include "rostrix/dialogs.h"
 #include "rostrix/storagewindow.h"
 
@@ -51,6 +55,18 @@ void WidgetUi::showStorageForm()
 {
     StorageWindow form(m_state, m_drives, m_picker, m_prompts, m_owner);
     form.exec();
+}
+
+void WidgetUi::showClassOverview()
+{
+    const ClassViewContext context{StorageSettings{m_state.storeType, m_state.storePath, true},
+                                   wordsFolderOf(m_state.programFolder),
+                                   m_state.site,
+                                   m_prompts,
+                                   m_picker,
+                                   &DayNumber::today};
+    ClassOverviewWindow window(context, m_owner);
+    window.exec();
 }
 
 void WidgetUi::refresh()

@@ -33,6 +33,7 @@ public:
     Ui::ResultChoice showResult(const QString &text) override;
     void setBusy(bool busy) override;
     void showStorageForm() override;
+    void showClassOverview() override;
     void refresh() override;
 
 private:

@@ -25,6 +25,12 @@ public:
         titles.append(title);
         return folders.isEmpty() ? QString() : folders.dequeue();
     }
+    QQueue<QString> saveFiles; // the empty text cancels
+    QString pickSaveFile(QWidget *, const QString &title, const QString &, const QString &) override
+    {
+        titles.append(title);
+        return saveFiles.isEmpty() ? QString() : saveFiles.dequeue();
+    }
 };
 
 // Answers the records program's windows from queues filled by the test and records what
@@ -70,4 +76,6 @@ public:
             onStorageForm();
     }
     void refresh() override { ++refreshes; }
+    int classOverviews = 0;
+    void showClassOverview() override { ++classOverviews; }
 };
