@@ -15,11 +15,12 @@ namespace {
 
 const QString kAttentionTitle = QString::fromLatin1(kAttention);
 
-// A new file's name in the user's documents folder, where a teacher looks for it again.
+// A new file's name in the user's documents folder (the home folder where there is none),
+// where a teacher looks for it again.
 QString suggestedPath(const QString &name)
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? name : QDir(documents).filePath(name);
+    return QDir(QDir(documents).exists() ? documents : QDir::homePath()).filePath(name);
 }
 
 QString withSuffix(QString path, const QString &suffix)

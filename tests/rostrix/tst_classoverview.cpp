@@ -4,6 +4,7 @@
 #include "common/csv.h"
 #include "common/daynumber.h"
 #include "groupfixture.h"
+#include "modaldialog.h"
 #include "rostrix/classoverviewwindow.h"
 #include "rostrix/recordscontroller.h"
 #include "rostrix/recordsstate.h"
@@ -31,18 +32,6 @@ using namespace drill;
 namespace {
 
 const int kToday = DayNumber::of(QDate(2026, 12, 9));
-
-// Runs `act` on the modal dialog named `name` as soon as it shows, then closes it.
-void onModal(const QString &name, std::function<void(QDialog *)> act)
-{
-    QTimer::singleShot(0, [name, act] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (dialog && dialog->objectName() == name)
-            act(dialog);
-        else
-            QFAIL(qPrintable(QStringLiteral("no modal dialog %1").arg(name)));
-    });
-}
 
 QStringList column(const QAbstractItemModel *model, int column)
 {
