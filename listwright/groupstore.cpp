@@ -209,6 +209,15 @@ GroupStore::Change GroupStore::appendList(int group, QByteArrayView record, cons
     });
 }
 
+GroupStore::Change GroupStore::appendLists(int group, const QList<QByteArray> &records, const QByteArray &seen) const
+{
+    return change(group, 1, 0, seen, [&](Loaded &now, Change &r) {
+        r.list = int(now.lists.size()) + 1;
+        for (const QByteArray &record : records)
+            now.records.setRecord(now.records.recordCount() + 1, record);
+    });
+}
+
 GroupStore::Change GroupStore::setName(int group, const QString &name, const QByteArray &seen) const
 {
     return change(group, 1, 1, seen,

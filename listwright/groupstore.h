@@ -89,6 +89,9 @@ public:
     Change placeList(int group, int c, int p, QByteArrayView record, const QByteArray &seen) const;
     // Adds `record` after the group's last list.
     Change appendList(int group, QByteArrayView record, const QByteArray &seen) const;
+    // Adds `records` after the group's last list in one write: all of them or none.
+    // `list` of the result is the number of the first one added.
+    Change appendLists(int group, const QList<QByteArray> &records, const QByteArray &seen) const;
     // Writes the group name as record 1.
     Change setName(int group, const QString &name, const QByteArray &seen) const;
     // Deletes the group file and its copy.

@@ -2,18 +2,27 @@
 
 #include "common/ui/listeditorpanel.h"
 #include "common/ui/prompts.h"
+#include "common/ui/tableprintout.h"
 #include "common/wordlist.h"
+#include "listwright/importdialog.h"
 #include "listwright/programtexts.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -68,9 +77,26 @@ MasterListWindow::MasterListWindow(const GroupStore &store, Prompts &prompts, bo
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(text(ProgramTexts::kDesignTitle));
-    setFixedSize(kWindowWidth, kWindowHeight);
+    setAcceptDrops(true); // a list file dropped on the window is imported
 
     auto *layout = new QHBoxLayout(this);
+    auto *menus = new QMenuBar(this);
+    menus->setObjectName(QStringLiteral("mnuBar"));
+    QMenu *file = menus->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    const auto item = [this, file](const char *name, const QString &caption, void (MasterListWindow::*slot)()) {
+        QAction *action = file->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, slot);
+    };
+    item("mnuImport", QStringLiteral("Import Lists..."), &MasterListWindow::importLists);
+    item("mnuExport", QStringLiteral("Export..."), &MasterListWindow::exportLists);
+    file->addSeparator();
+    item("mnuPrint", QStringLiteral("Print..."), &MasterListWindow::printWorksheet);
+    item("mnuSavePdf", QStringLiteral("Save as PDF..."), &MasterListWindow::saveWorksheetPdf);
+    layout->setMenuBar(menus);
+    // The menu bar sits above the window's old area, which keeps its size.
+    setFixedSize(kWindowWidth, kWindowHeight + menus->sizeHint().height());
     auto *left = new QGridLayout;
     layout->addLayout(left);
 
@@ -154,10 +180,15 @@ MasterListWindow::MasterListWindow(const GroupStore &store, Prompts &prompts, bo
 
 int MasterListWindow::itemWidth(const QString &item) const
 {
+    return measureItem(item, this);
+}
+
+int MasterListWindow::measureItem(const QString &item, const QPaintDevice *device)
+{
     QFont font(QStringLiteral("MS Sans Serif"), 24);
     font.setStyleHint(QFont::SansSerif);
     font.setBold(false);
-    const QFontMetricsF metrics(font, this);
+    const QFontMetricsF metrics = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
     return int(std::lround(metrics.horizontalAdvance(item) * kScaleWidth / kWindowWidth));
 }
 
@@ -546,6 +577,176 @@ void MasterListWindow::reportDriveCopy(const QString &mirrorError)
 {
     if (!mirrorError.isEmpty())
         m_prompts.tell(attention(), text(kDriveCopyNotWritten) + mirrorError, Prompts::Icon::Warning);
+}
+
+namespace {
+
+DialogFileChooser &systemFiles()
+{
+    static DialogFileChooser chooser;
+    return chooser;
+}
+
+const QString kListFiles = QStringLiteral(
+    "Word lists (*.csv *.tsv *.txt *.kvtml *.xml);;CSV files (*.csv);;KVTML files (*.kvtml);;All files (*)");
+
+} // namespace
+
+void MasterListWindow::importLists()
+{
+    FileChooser &files = m_files ? *m_files : systemFiles();
+    const QString path = files.openFile(this, QStringLiteral("Import Lists"), kListFiles);
+    if (!path.isEmpty())
+        importFile(path);
+}
+
+void MasterListWindow::importFile(const QString &path)
+{
+    if (m_editing) {
+        m_prompts.tell(attention(), QStringLiteral("Save or cancel the list you are editing first."),
+                       Prompts::Icon::Information);
+        return;
+    }
+    const bool into = selectedGroup() > 0 && !isProtected();
+    ImportDialog preview(path, into ? m_groups->currentText() : QString(),
+                         [this](const QString &item) { return itemWidth(item); }, this);
+    if (preview.exec() != QDialog::Accepted)
+        return;
+    const ListTransfer transfer(m_store, m_construction ? kFirstConstructionGroup : kFirstUserGroup);
+    const ListTransfer::Imported imported = transfer.importInto(preview.intoNewGroup() ? 0 : selectedGroup(),
+                                                                preview.plan(), preview.newGroupName());
+    if (!imported.error.isEmpty()) {
+        m_prompts.tell(attention(), QStringLiteral("Nothing was imported: ") + imported.error, Prompts::Icon::Warning);
+        if (preview.intoNewGroup())
+            loadGroupCatalogue();
+        return;
+    }
+    showGroup(imported.group);
+    fillListBox(imported.firstList - 1);
+    reportDriveCopy(imported.mirrorError);
+    const int refused = preview.plan().refusedItems;
+    m_prompts.tell(attention(),
+                   (imported.count == 1 ? QStringLiteral("1 list imported.")
+                                        : QStringLiteral("%1 lists imported.").arg(imported.count))
+                       + (refused == 1   ? QStringLiteral(" 1 item was refused (see the preview's problems).")
+                        : refused > 1 ? QStringLiteral(" %1 items were refused (see the preview's problems).").arg(refused)
+                                      : QString()),
+                   Prompts::Icon::Information);
+}
+
+void MasterListWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!m_editing && urls.size() == 1 && urls.first().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void MasterListWindow::dropEvent(QDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.first().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    const QString path = urls.first().toLocalFile();
+    // The preview is modal: open it once the drop has finished.
+    QMetaObject::invokeMethod(this, [this, path] { importFile(path); }, Qt::QueuedConnection);
+}
+
+void MasterListWindow::showGroup(int number)
+{
+    loadGroupCatalogue();
+    const int at = m_groups->findData(number, kNumberRole);
+    if (at >= 0 && at != m_groups->currentIndex())
+        m_groups->setCurrentIndex(at);
+}
+
+std::optional<ListTransfer::Selection> MasterListWindow::chooseLists(const QString &action)
+{
+    const int group = selectedGroup();
+    if (group <= 0) {
+        m_prompts.tell(attention(), QStringLiteral("Select a group first."), Prompts::Icon::Information);
+        return std::nullopt;
+    }
+    int list = 0;
+    if (m_currentList > 0) {
+        const Prompts::Answer whole = m_prompts.message(
+            {attention(),
+             QStringLiteral("%1 the whole group \"%2\"? Choose No for the selected list only.")
+                 .arg(action, m_groups->currentText()),
+             Prompts::Buttons::YesNo, Prompts::Icon::Question});
+        if (whole != Prompts::Answer::Yes)
+            list = m_currentList;
+    }
+    const ListTransfer transfer(m_store, kFirstUserGroup);
+    ListTransfer::Selection selection = transfer.select(group, list);
+    if (selection.error.isEmpty() && selection.lists.isEmpty())
+        selection.error = QStringLiteral("The group has no lists.");
+    if (!selection.error.isEmpty()) {
+        m_prompts.tell(attention(), selection.error, Prompts::Icon::Warning);
+        return std::nullopt;
+    }
+    return selection;
+}
+
+namespace {
+
+QString notWritten(const QString &path, const Outcome &outcome)
+{
+    return QStringLiteral("%1 could not be written (%2).").arg(QDir::toNativeSeparators(path), outcome.systemError());
+}
+
+// A file name from the group or list name: letters, digits, spaces and dashes.
+QString fileNameOf(const ListTransfer::Selection &s, const QString &suffix)
+{
+    QString name = s.lists.size() == 1 && !s.lists.first().list.title.isEmpty() ? s.lists.first().list.title : s.groupName;
+    for (QChar &c : name)
+        if (!c.isLetterOrNumber() && c != QLatin1Char(' ') && c != QLatin1Char('-'))
+            c = QLatin1Char('_');
+    return (name.trimmed().isEmpty() ? QStringLiteral("lists") : name.trimmed()) + suffix;
+}
+
+} // namespace
+
+void MasterListWindow::exportLists()
+{
+    const std::optional<ListTransfer::Selection> selection = chooseLists(QStringLiteral("Export"));
+    if (!selection)
+        return;
+    FileChooser &files = m_files ? *m_files : systemFiles();
+    const QString path = files.saveFile(this, QStringLiteral("Export"), fileNameOf(*selection, QStringLiteral(".csv")),
+                                        QStringLiteral("CSV files (*.csv);;KVTML files (*.kvtml)"));
+    if (path.isEmpty())
+        return;
+    const Outcome written = ListTransfer::exportTo(*selection, path);
+    if (!written)
+        m_prompts.tell(attention(), notWritten(path, written), Prompts::Icon::Warning);
+}
+
+void MasterListWindow::printWorksheet()
+{
+    if (!printerAvailable()) {
+        m_prompts.tell(attention(), QStringLiteral("No printer is set up on this computer; use Save as PDF."),
+                       Prompts::Icon::Information);
+        return;
+    }
+    const std::optional<ListTransfer::Selection> selection = chooseLists(QStringLiteral("Print"));
+    if (selection)
+        printTablePrintout(ListTransfer::worksheet(*selection), this);
+}
+
+void MasterListWindow::saveWorksheetPdf()
+{
+    const std::optional<ListTransfer::Selection> selection = chooseLists(QStringLiteral("Print"));
+    if (!selection)
+        return;
+    FileChooser &files = m_files ? *m_files : systemFiles();
+    const QString path = files.saveFile(this, QStringLiteral("Save as PDF"), fileNameOf(*selection, QStringLiteral(".pdf")),
+                                        QStringLiteral("PDF files (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    const Outcome written = saveTablePrintoutAsPdf(ListTransfer::worksheet(*selection), path);
+    if (!written)
+        m_prompts.tell(attention(), notWritten(path, written), Prompts::Icon::Warning);
 }
 
 } // namespace drill

@@ -3,13 +3,20 @@
 // lists of the selected group, with the list editing panel beside them. Group 1 holds
 // the preprogrammed lists and is protected outside construction mode. Every change goes
 // through GroupStore, which keeps the distribution drive's copy in step.
+#include "listwright/filechooser.h"
 #include "listwright/groupstore.h"
+#include "listwright/listtransfer.h"
+
+#include <optional>
 
 #include <QWidget>
 
 class QComboBox;
+class QDragEnterEvent;
+class QDropEvent;
 class QLabel;
 class QLineEdit;
+class QPaintDevice;
 class QPushButton;
 
 namespace drill {
@@ -44,6 +51,8 @@ public:
 
     // Width of an item in units of the window's 320-unit scale, in its 24 point font.
     int itemWidth(const QString &item) const;
+    // The same on `device` (none: the screen), for work done without the window.
+    static int measureItem(const QString &item, const QPaintDevice *device = nullptr);
 
     int currentListNumber() const { return m_currentList; }
     int selectedGroup() const;
@@ -60,14 +69,33 @@ public slots:
     void saveEdit();
     void cancelEdit();
     void insertDivisionSign();
+    // File menu: lists in and out.
+    void importLists();
+    void importFile(const QString &path);
+    void exportLists();
+    void printWorksheet();
+    void saveWorksheetPdf();
+
+public:
+    // Where the file dialogs come from (the system's unless a test sets its own).
+    void setFileChooser(FileChooser *chooser) { m_files = chooser; }
 
 signals:
     // An error that ends the program was shown.
     void fatalError();
     void helpRequested();
 
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
 private:
     bool isProtected() const;
+    // The selected list alone, or the whole group when the teacher says so; nothing chosen
+    // gives an empty selection (the teacher was told why).
+    std::optional<ListTransfer::Selection> chooseLists(const QString &action);
+    // Lists the groups again and selects group `number`.
+    void showGroup(int number);
     void groupChosen(int index);
     void listChosen(int index);
     // Adds a group entry showing `shown`; `name` is what its file holds (empty: no name).
@@ -80,6 +108,7 @@ private:
     void viewOutOfDate();
 
     GroupStore m_store;
+    FileChooser *m_files = nullptr;
     Prompts &m_prompts;
     bool m_construction;
     int m_currentList = 0;
