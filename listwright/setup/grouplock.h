@@ -4,27 +4,17 @@
 // file, taken for the life of the object. A lock left behind by an editor that died is
 // taken over; a lock held by a working editor is waited for, but only so long. The list
 // installer takes the same lock before it replaces a group file of an installation.
-#include <QLockFile>
-#include <QString>
+#include "common/filelock.h"
 
-#include <functional>
+#include <QString>
 
 namespace drill {
 
 class GroupLock
 {
 public:
-    // How long to wait for a lock that another editor holds, in steps of `stepMs`;
-    // `pause` waits one step (tests give one that does not sleep).
-    struct Wait
-    {
-        int totalMs = 5000;
-        int stepMs = 10;
-        std::function<void(int ms)> pause;
-    };
-    // A lock older than this is taken for one whose editor died, where the editor's
-    // process cannot be asked after (another computer). Every change takes milliseconds.
-    static constexpr int kStaleLockMs = 15000;
+    using Wait = FileLock::Wait;
+    static constexpr int kStaleLockMs = FileLock::kStaleLockMs;
 
     // The lock of group `group` in `folder`: ".wordsNNN.dat.lock". The leading dot hides
     // it, and its name does not match "words???.dat", so no group listing takes it for a
@@ -38,13 +28,12 @@ public:
     // the error.
     GroupLock(const QString &folder, int group, const QString &groupPath, const Wait &wait);
 
-    bool locked() const { return m_error.isEmpty(); }
+    bool locked() const { return m_lock.locked(); }
     // Why the lock was not taken, as the group file's path and the reason.
-    QString error() const { return m_error; }
+    QString error() const { return m_lock.error(); }
 
 private:
-    QLockFile m_file;
-    QString m_error;
+    FileLock m_lock;
 };
 
 } // namespace drill
