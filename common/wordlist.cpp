@@ -358,8 +358,10 @@ ListRead readList(const QString &filePath, qint64 recordNumber)
     const RecordRead read = readRecord(filePath, recordNumber);
     r.ok = read.ok;
     r.errorText = read.errorText;
-    if (read.ok)
+    if (read.ok) {
         r.list = parseRecord(read.record);
+        r.record = read.record;
+    }
     return r;
 }
 
@@ -491,6 +493,56 @@ SaveResult saveGroupList(const QString &groupFilePath, qint64 recordNumber, cons
         r.errorText = written.errorText;
     }
     return r;
+}
+
+QString studentListLockPath(const QString &studentFolder)
+{
+    return PathNames::withSeparator(studentFolder) + QStringLiteral(".klxw.dat.lock");
+}
+
+QString listTakenMessage(int list)
+{
+    return QStringLiteral("List %1 was made on another computer just now. Choose another number.").arg(list);
+}
+
+QString listChangedMessage(int list)
+{
+    return QStringLiteral("List %1 was changed on another computer since you opened it, so your changes were not saved.")
+        .arg(list);
+}
+
+SaveResult saveStudentListIfUnchanged(const QString &studentFolder, int list, const ListDraft &draft,
+                                      const ItemWidth &width, const QByteArray &loaded, const FileLock::Wait &wait)
+{
+    const BuiltRecord built = buildTrainerRecord(draft, width);
+    if (!built.ok())
+        return saveResultOf(built);
+    SaveResult r;
+    const QString path = studentListFilePath(studentFolder);
+    const FileLock lock(studentListLockPath(studentFolder), path,
+                        QStringLiteral("the lists are being saved on another computer; try again in a moment"), wait);
+    if (!lock.locked()) {
+        r.status = SaveResult::Status::Failed;
+        r.message = QLatin1String(kProblemSavingList);
+        r.errorText = lock.error();
+        return r;
+    }
+    if (list >= 1 && list <= kStudentListCount) {
+        const RecordRead now = readRecord(path, list);
+        if (!now.ok) {
+            r.status = SaveResult::Status::Failed;
+            r.message = QLatin1String(kProblemSavingList);
+            r.errorText = now.errorText;
+            return r;
+        }
+        const bool isNew = isBlank(loaded);
+        if (isNew ? !isBlank(now.record) : now.record != loaded) {
+            r.status = SaveResult::Status::Changed;
+            r.message = isNew ? listTakenMessage(list) : listChangedMessage(list);
+            return r;
+        }
+    }
+    return saveStudentList(studentFolder, list, draft, width);
 }
 
 WriteResult clearStudentList(const QString &studentFolder, int list)

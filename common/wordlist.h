@@ -5,6 +5,8 @@
 // optional title part, an optional type marker and TAB-separated items. This layer reads,
 // parses, formats and writes records; it shows nothing: questions go to callbacks and
 // failures come back as results carrying the message the caller shows.
+#include "common/filelock.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -132,6 +134,7 @@ struct ListRead
 {
     bool ok = false;
     ListRecord list; // empty when !ok
+    QByteArray record; // the record's 1024 bytes as read
     QString errorText;
 };
 ListRead readList(const QString &filePath, qint64 recordNumber);
@@ -188,7 +191,8 @@ struct SaveResult
         Saved,
         Refused,  // message for an information box "Attention"
         Declined, // nothing to show
-        Failed    // message (+ errorText): Drillo hands it to its error reporter
+        Failed,   // message (+ errorText): Drillo hands it to its error reporter
+        Changed   // the list was changed elsewhere since it was loaded; message for a warning box
     };
     Status status = Status::Saved;
     QString message;
@@ -205,6 +209,21 @@ SaveResult saveGroupList(const QString &groupFilePath, qint64 recordNumber, cons
 
 // Clears list n of the student list file (1024 spaces).
 WriteResult clearStudentList(const QString &studentFolder, int list);
+
+// The lock file a save of the student's own lists holds: ".klxw.dat.lock" in the folder.
+QString studentListLockPath(const QString &studentFolder);
+// Drillo's writer where the folder may be shared by two computers signed in as the same
+// student: holding the list file's lock, it reads list n again and writes it only when the
+// record is still `loaded` (the bytes the editor opened; a blank record for a new list).
+// Otherwise nothing is written and the status is Changed, with the message to show.
+SaveResult saveStudentListIfUnchanged(const QString &studentFolder, int list, const ListDraft &draft,
+                                      const ItemWidth &width, const QByteArray &loaded,
+                                      const FileLock::Wait &wait = {});
+// "List 3 was made on another computer just now. Choose another number."
+QString listTakenMessage(int list);
+// "List 3 was changed on another computer since you opened it, so your changes were not
+// saved."
+QString listChangedMessage(int list);
 
 struct EnsureResult
 {

@@ -78,6 +78,9 @@ private slots:
     void recordCount();
     void writeRecordFillsGapWithBlanks();
     void failedSaveKeepsFile();
+    void saveOnlyWhatWasLoaded_data();
+    void saveOnlyWhatWasLoaded();
+    void saveWaitsForTheListLock();
     void ensureCreatesBlankLists();
     void ensureKeepsExistingFile();
     void ensureConvertsLegacyFile();
@@ -460,6 +463,70 @@ void TestWordList::failedSaveKeepsFile()
     const SaveResult wide = saveGroupList(group, 2, draft("", QString(300, 'w'), ListType::Normal), charWidth, {});
     QCOMPARE(wide.status, SaveResult::Status::Refused);
     QCOMPARE(readFile(group), groupNameRecord("G"));
+}
+
+// Two computers signed in as one student: a save writes list n only while the file still
+// holds what this editor loaded (a blank record for a new list).
+void TestWordList::saveOnlyWhatWasLoaded_data()
+{
+    QTest::addColumn<QByteArray>("loaded");
+    QTest::addColumn<QByteArray>("elsewhere"); // list 2 as the other computer left it
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+
+    const QByteArray blank = blankRecord();
+    const QByteArray mine = formatRecord("~Mine\tcat");
+    const QByteArray theirs = formatRecord("~Theirs\tdog");
+    QTest::addRow("new list, number still free") << blank << blank << int(SaveResult::Status::Saved) << "";
+    QTest::addRow("new list, number taken meanwhile")
+        << blank << theirs << int(SaveResult::Status::Changed) << listTakenMessage(2);
+    QTest::addRow("edited list unchanged") << mine << mine << int(SaveResult::Status::Saved) << "";
+    QTest::addRow("edited list changed meanwhile")
+        << mine << theirs << int(SaveResult::Status::Changed) << listChangedMessage(2);
+    QTest::addRow("edited list cleared meanwhile")
+        << mine << blank << int(SaveResult::Status::Changed) << listChangedMessage(2);
+}
+
+void TestWordList::saveOnlyWhatWasLoaded()
+{
+    QFETCH(QByteArray, loaded);
+    QFETCH(QByteArray, elsewhere);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("KLXW.DAT");
+    QVERIFY(writeFile(path, formatRecord("one") + elsewhere + QByteArray(48 * 1024, ' ')));
+    const QByteArray before = readFile(path);
+
+    const SaveResult r =
+        saveStudentListIfUnchanged(dir.path(), 2, draft("New", "bird", ListType::Normal), charWidth, loaded);
+    QCOMPARE(int(r.status), status);
+    QCOMPARE(r.message, message);
+    if (r.status == SaveResult::Status::Saved)
+        QCOMPARE(readFile(path).mid(1024, 1024), formatRecord("~New\tbird"));
+    else
+        QCOMPARE(readFile(path), before);
+    QVERIFY(!QFile::exists(studentListLockPath(dir.path())));
+}
+
+void TestWordList::saveWaitsForTheListLock()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("KLXW.DAT");
+    QVERIFY(writeFile(path, QByteArray(50 * 1024, ' ')));
+    // Another computer is saving: its lock is held for longer than this save waits.
+    const FileLock other(studentListLockPath(dir.path()), path, QStringLiteral("busy"), {});
+    QVERIFY(other.locked());
+    int waited = 0;
+    const FileLock::Wait wait{50, 10, [&waited](int ms) { waited += ms; }};
+    const SaveResult r =
+        saveStudentListIfUnchanged(dir.path(), 1, draft("T", "cat", ListType::Normal), charWidth, blankRecord(), wait);
+    QCOMPARE(r.status, SaveResult::Status::Failed);
+    QCOMPARE(r.message, QLatin1String(kProblemSavingList));
+    QVERIFY2(r.errorText.endsWith(QStringLiteral("the lists are being saved on another computer; try again in a moment")),
+             qPrintable(r.errorText));
+    QCOMPARE(waited, 50);
+    QCOMPARE(readFile(path), QByteArray(50 * 1024, ' '));
 }
 
 void TestWordList::ensureCreatesBlankLists()

@@ -149,6 +149,40 @@ private slots:
                  rec(QStringLiteral("~Long") + kTab + items.join(kTab) + kTab + QStringLiteral("121")));
     }
 
+    // The same student signed in on a second computer made list 3 while this one typed a new
+    // list for number 3, and changed list 1 while this one edited it: nothing of theirs is
+    // overwritten, the typed list stays in the editor, and a new list is offered the numbers
+    // still free.
+    void listsChangedOnAnotherComputer()
+    {
+        Fixture f({rec(QStringLiteral("a")), rec(QStringLiteral("b")), rec(QString())}, {});
+        f.pages.loadRememberedList();
+        f.pages.showListSelection();
+        f.button("cmdNewList")->click();
+        auto *numbers = f.editPanel->findChild<QComboBox *>(QStringLiteral("cboListNo"));
+        QCOMPARE(numbers->currentText(), QStringLiteral("3"));
+        const QString file = f.student + QStringLiteral("KLXW.DAT");
+        QVERIFY(WordList::writeRecord(file, 3, rec(QStringLiteral("theirs"))).ok);
+        f.pages.editor()->itemBox()->setPlainText(QStringLiteral("mine"));
+        f.button("cmdEditSave")->click();
+        QCOMPARE(f.messages, QStringList{WordList::listTakenMessage(3)});
+        QVERIFY(f.editPanel->isVisibleTo(&f.window));
+        QCOMPARE(f.pages.editor()->itemBox()->toPlainText(), QStringLiteral("mine"));
+        QCOMPARE(numbers->currentText(), QStringLiteral("4"));
+        QCOMPARE(WordList::readRecord(file, 3).record, rec(QStringLiteral("theirs")));
+        f.button("cmdEditSave")->click();
+        QCOMPARE(WordList::readRecord(file, 4).record, rec(QStringLiteral("mine")));
+
+        f.messages.clear();
+        f.menu()->setCurrentRow(0);
+        f.button("cmdEdit")->click();
+        QVERIFY(WordList::writeRecord(file, 1, rec(QStringLiteral("changed elsewhere"))).ok);
+        f.pages.editor()->itemBox()->setPlainText(QStringLiteral("edited here"));
+        f.button("cmdEditSave")->click();
+        QCOMPARE(f.messages, QStringList{WordList::listChangedMessage(1)});
+        QCOMPARE(WordList::readRecord(file, 1).record, rec(QStringLiteral("changed elsewhere")));
+    }
+
     void tooWideItemKeepsTheEditorOpen()
     {
         Fixture f({rec(QStringLiteral("a"))}, {});

@@ -5,6 +5,7 @@
 // "Student.ini") and the current list that the exercises read.
 #include "common/studentfolder.h"
 
+#include <QByteArray>
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -95,6 +96,9 @@ struct CurrentList
     int itemCount = 0; // every item of the list
     // Every item of the record, which the editor shows and writes back whole.
     QStringList recordItems;
+    // The record's bytes as loaded: a save writes the list back only while the file still
+    // holds them (another computer signed in as the same student may have changed it).
+    QByteArray record;
     QString title;
     QString audioName;
     QString caption;

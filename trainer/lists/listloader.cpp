@@ -54,6 +54,7 @@ Outcome ListLoader::load(CurrentList &current, bool running)
     current.itemCount = list.itemCount();
     current.items = list.items.mid(0, CurrentList::kKeptItems);
     current.recordItems = list.items;
+    current.record = read.record;
     current.caption = CurrentList::captionFor(current.number, current.title, list.items);
 
     if (current.audioName.isEmpty()) {

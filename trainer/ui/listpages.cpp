@@ -324,21 +324,28 @@ void ListPages::openEditor(bool isNew)
     if (m_editingNew) {
         m_editor->clearList();
         m_host.newListStarted();
-        m_listNumbers->clear();
-        const QList<int> free = m_menu.freeNumbers();
-        if (free.isEmpty()) {
+        if (!offerFreeNumbers()) {
             m_host.message(Icon::Warning, QLatin1String(kAllListsInUse));
             m_editPanel->hide();
             showListPanel();
             return;
         }
-        for (int n : free)
-            m_listNumbers->addItem(QString::number(n), n);
-        m_listNumbers->setCurrentIndex(0);
         m_editor->setChanges(false);
     }
     m_editPanel->show();
     m_editor->focusFirstField();
+}
+
+bool ListPages::offerFreeNumbers()
+{
+    // Read from the file, so numbers taken meanwhile on another computer are not offered.
+    const ListMenu menu = drill::buildListMenu(0, m_loader.studentFolder(), m_loader.wordsFolder());
+    const QList<int> free = (menu.ok ? menu : m_menu).freeNumbers();
+    m_listNumbers->clear();
+    for (int n : free)
+        m_listNumbers->addItem(QString::number(n), n);
+    m_listNumbers->setCurrentIndex(0);
+    return !free.isEmpty();
 }
 
 void ListPages::showListPanel()
@@ -369,7 +376,9 @@ void ListPages::saveList()
     draft.itemsText = m_editor->itemText();
     draft.type = WordList::typeOfLetter(m_editor->typeLetter());
     const WordList::ItemWidth width = [this](const QString &item) { return m_host.itemWidth(item); };
-    const WordList::SaveResult result = WordList::saveStudentList(m_loader.studentFolder(), number, draft, width);
+    const QByteArray loaded = m_editingNew ? WordList::blankRecord() : m_current.record;
+    const WordList::SaveResult result =
+        WordList::saveStudentListIfUnchanged(m_loader.studentFolder(), number, draft, width, loaded);
     switch (result.status) {
     case WordList::SaveResult::Status::Saved:
         m_editingNew = false;
@@ -386,6 +395,13 @@ void ListPages::saveList()
     case WordList::SaveResult::Status::Failed:
         status(QString());
         m_host.reportErrors(Outcome::failure(result.message, result.errorText));
+        break;
+    case WordList::SaveResult::Status::Changed:
+        // The typed list stays in the editor; a new list is offered the numbers still free.
+        status(QString());
+        m_host.message(Icon::Warning, result.message);
+        if (m_editingNew)
+            offerFreeNumbers();
         break;
     }
 }

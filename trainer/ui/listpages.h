@@ -119,6 +119,9 @@ private:
     void openEditor(bool isNew);
     void closeEditor();
     void showListPanel();
+    // Fills the list number box of a new list with the numbers the list file has free;
+    // false when none is.
+    bool offerFreeNumbers();
     void applyButtons();
     QString status(const QString &text);
 
