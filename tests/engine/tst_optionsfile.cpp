@@ -108,6 +108,35 @@ private slots:
                  QByteArray::fromHex("01" "00 0a 04 01 05 02 07 00 09 02 02 00" "aa bb cc"));
     }
 
+    // Two computers signed in as the same student with list 3 open: a save over the other's
+    // saved change is noticed (and still made); a save over one's own is not.
+    void saveOverAChangeMadeElsewhere()
+    {
+        OptionsFile here(m_folder, m_ini);
+        OptionsFile there(m_folder, m_ini);
+        QCOMPARE(here.prepare(), QString());
+        OptionTable mine;
+        mine.setDefaults();
+        OptionTable theirs;
+        theirs.setDefaults();
+        QCOMPARE(here.load(mine, 0, 3), QString());
+        QCOMPARE(there.load(theirs, 0, 3), QString());
+
+        mine.setValue(OptionTable::ReciteFlashSpeed, 9);
+        QCOMPARE(here.save(mine), QString());
+        QVERIFY(!here.lastSaveOverwroteChange());
+
+        theirs.setValue(OptionTable::SpellingRepeat, 4);
+        QCOMPARE(there.save(theirs), QString());
+        QVERIFY(there.lastSaveOverwroteChange());
+        QCOMPARE(record(readFile(optionsPath()), 3).mid(1, OptionTable::kSize), theirs.toBytes());
+
+        theirs.setValue(OptionTable::SpellingRepeat, 5);
+        QCOMPARE(there.save(theirs), QString());
+        QVERIFY(!there.lastSaveOverwroteChange());
+        QVERIFY(!QFile::exists(here.lockFilePath()));
+    }
+
     void failedLoadKeepsTable()
     {
         OptionsFile file(m_folder, m_ini); // never prepared: no file

@@ -1,5 +1,7 @@
 #include "trainer/engine/optionsfile.h"
 
+#include "common/filelock.h"
+
 #include "common/pathnames.h"
 #include "common/studentfolder.h"
 #include "common/wholefile.h"
@@ -137,6 +139,11 @@ QString OptionsFile::load(OptionTable &table, int group, int list)
     return QString();
 }
 
+QString OptionsFile::lockFilePath() const
+{
+    return PathNames::withSeparator(m_folder) + QStringLiteral(".kwopts.dat.lock");
+}
+
 QString OptionsFile::save(const OptionTable &table)
 {
     if (m_record <= 0)
@@ -144,8 +151,19 @@ QString OptionsFile::save(const OptionTable &table)
     QByteArray record = m_buffer;
     record[0] = '\1';
     record.replace(1, OptionTable::kSize, table.toBytes());
+    const FileLock lock(lockFilePath(), filePath(),
+                        QStringLiteral("the options are being saved on another computer; try again in a moment"), {});
+    if (!lock.locked())
+        return lock.error();
     QFile file(filePath());
-    if (!file.open(QIODevice::ReadWrite) || !writeRecord(file, m_record, record))
+    if (!file.open(QIODevice::ReadWrite))
+        return file.errorString();
+    // Another computer signed in as the same student may have saved this list's options
+    // since: ours are written all the same (the pupil's latest choice), and the caller
+    // tells the pupil.
+    const QByteArray now = readRecord(file, m_record);
+    m_overwrote = now.at(0) != '\0' && now != m_buffer && now != record;
+    if (!writeRecord(file, m_record, record))
         return file.errorString();
     m_buffer = record;
     return QString();

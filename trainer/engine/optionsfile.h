@@ -34,9 +34,14 @@ public:
     // description is returned.
     QString load(OptionTable &table, int group, int list);
 
-    // Writes the table into the current record (nothing when no record is current).
-    // Returns the error description, empty on success.
+    // Writes the table into the current record (nothing when no record is current),
+    // holding the options file's lock. Returns the error description, empty on success.
     QString save(const OptionTable &table);
+    // True when the last save wrote over options that another computer (signed in as the
+    // same student) had saved since this one loaded or saved them.
+    bool lastSaveOverwroteChange() const { return m_overwrote; }
+    // The lock file of a save: ".kwopts.dat.lock" in the student folder.
+    QString lockFilePath() const;
 
     int currentRecord() const { return m_record; }
     QString filePath() const;
@@ -48,7 +53,8 @@ private:
     QString m_folder;
     IniFile m_ini;
     int m_record = 0;
-    QByteArray m_buffer = QByteArray(kRecordSize, '\0');
+    QByteArray m_buffer = QByteArray(kRecordSize, '\0'); // the record as last read or written
+    bool m_overwrote = false;
 };
 
 } // namespace drill

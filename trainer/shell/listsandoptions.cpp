@@ -24,6 +24,10 @@ namespace {
 // The flash measure of the editor: the plain text style, the last the flash falls back to,
 // so that every item the editor accepts can be shown.
 constexpr int kMeasureStyle = 1;
+// Told when a save of the options wrote over a change made on another computer where the
+// same student is signed in.
+constexpr char kOptionsChangedElsewhere[] =
+    "The options of this list were changed on another computer where you are signed in; your choices were saved over them.";
 } // namespace
 
 ListsAndOptions::ListsAndOptions(MainWindow &window, ErrorSink &errors, ReportAndCopy &reportAndCopy)
@@ -82,7 +86,12 @@ void ListsAndOptions::showPage()
 QString ListsAndOptions::writeOptions()
 {
     Session &session = m_window.session();
-    return session.optionsFile ? session.optionsFile->save(session.options) : QString();
+    if (!session.optionsFile)
+        return QString();
+    const QString error = session.optionsFile->save(session.options);
+    if (error.isEmpty() && session.optionsFile->lastSaveOverwroteChange())
+        m_window.prompter().inform(QLatin1String(kAttention), QLatin1String(kOptionsChangedElsewhere));
+    return error;
 }
 
 bool ListsAndOptions::optionChangeAllowed() { return m_reportAndCopy.optionChangeAllowed(); }
