@@ -7,6 +7,7 @@
 #include "common/ui/prompts.h"
 #include "rostrix/recordsstate.h"
 #include "rostrix/recordsui.h"
+#include "rostrix/storagechoice.h"
 
 #include <QDir>
 #include <QFile>
@@ -112,6 +113,14 @@ RecordsController::After RecordsController::makeStudent(const LockChoice &locks)
 bool RecordsController::makeOne(const LockChoice &locks, bool &again, bool &quit)
 {
     const bool disk = m_state.diskStorage();
+    // A share that is not mounted leaves an empty folder on this computer's disk: a student
+    // made there would be missing on every other computer. Refused before anything is asked.
+    if (m_state.storeType == StoreType::Network) {
+        if (const QString refusal = StorageChoice::notOnShare(m_state.storePath); !refusal.isEmpty()) {
+            refuse(kAttentionTitle, refusal);
+            return false;
+        }
+    }
     const Ui::StudentEntry entry = m_ui.askStudent(true, !disk);
     if (entry.cancelled)
         return false;

@@ -1,6 +1,10 @@
 #include "rostrix/storagechoice.h"
 
 #include "common/pathnames.h"
+#include "common/system/mountpoint.h"
+#include "rostrix/recordstexts.h"
+
+#include <QDir>
 
 namespace drill {
 
@@ -91,6 +95,20 @@ Decision accept(int choice, int mediaIndex, const QList<drill::RemovableDrive> &
     }
     out.accepted = true;
     return out;
+}
+
+QString notOnShare(const QString &folder)
+{
+    if (MountPoint::underMountPoint(folder))
+        return QString();
+    return MountPoint::notMountedText(QDir::cleanPath(folder));
+}
+
+QString store(IniFile &settings, const Decision &decision)
+{
+    if (!writeStorageSettings(settings, decision.type, decision.path))
+        return RecordsTexts::settingsNotWritten(settings.fileName());
+    return QString();
 }
 
 QString locationText(StoreType type, const QString &path)

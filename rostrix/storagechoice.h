@@ -1,6 +1,7 @@
 #pragma once
 // The rules of the storage location form without its widgets: the list of removable drives,
-// which choice a stored setting selects, and what "OK" stores for each choice.
+// which choice a stored setting selects, what "OK" stores for each choice and how it writes
+// it (also for the command line that sets the location).
 #include "common/storagesettings.h"
 #include "common/system/drives.h"
 
@@ -50,6 +51,15 @@ struct Decision
 // `pathLabel` the chosen network folder (the form asks for one first when it is empty).
 Decision accept(int choice, int mediaIndex, const QList<drill::RemovableDrive> &drives, const QString &pathLabel,
                 const QString &programFolder);
+
+// The refusal of a network folder that does not lie on a mounted share: records written
+// there would stay on this computer's disk, under the empty mount point, where no other
+// computer sees them. The empty text when the folder is on a share.
+QString notOnShare(const QString &folder);
+
+// Writes what "OK" decided to the settings file `settings` points at: StoreType, StorePath
+// and StorePath16. The message when the file cannot be written, else the empty text.
+QString store(IniFile &settings, const Decision &decision);
 
 // The main window's sentence about where records are stored.
 QString locationText(StoreType type, const QString &path);

@@ -4,7 +4,6 @@
 #include "common/ui/prompts.h"
 #include "rostrix/folderpicker.h"
 #include "rostrix/recordsstate.h"
-#include "rostrix/recordstexts.h"
 #include "rostrix/storagechoice.h"
 
 #include <QButtonGroup>
@@ -236,9 +235,14 @@ void StorageWindow::okClicked()
                            Prompts::Icon::Warning});
         return;
     }
-    if (!writeStorageSettings(m_state.settings, out.type, out.path)) {
-        m_prompts.message({QStringLiteral("ERROR!"), RecordsTexts::settingsNotWritten(m_state.settings.fileName()),
-                           Prompts::Buttons::Ok, Prompts::Icon::Warning});
+    if (out.type == StoreType::Network) {
+        if (const QString refusal = StorageChoice::notOnShare(out.path); !refusal.isEmpty()) {
+            m_prompts.message({QString::fromLatin1(kAttention), refusal, Prompts::Buttons::Ok, Prompts::Icon::Warning});
+            return;
+        }
+    }
+    if (const QString failure = StorageChoice::store(m_state.settings, out); !failure.isEmpty()) {
+        m_prompts.message({QStringLiteral("ERROR!"), failure, Prompts::Buttons::Ok, Prompts::Icon::Warning});
         return;
     }
     m_state.storeType = out.type;

@@ -1,8 +1,12 @@
 // Making student folders and disks: what a new folder holds, the erase question and the
-// allow-erase refusal, clearing an old student disk, the checks before anything is written.
+// allow-erase refusal, clearing an old student disk, the checks before anything is written
+// (a network share that is not mounted among them).
+#include "common/studentfolder.h"
+#include "common/system/mountpoint.h"
 #include "rostrixfakes.h"
 #include "rostrix/recordscontroller.h"
 #include "rostrix/recordsstate.h"
+#include "scratchdisk.h"
 #include "studentfixture.h"
 
 #include <QTemporaryDir>
@@ -213,6 +217,47 @@ private slots:
         QCOMPARE(prompts.messages()[0].title, QStringLiteral("ERROR!"));
         QVERIFY(prompts.messages()[0].text.contains(m_dir.filePath(QStringLiteral("gone"))));
         QVERIFY(!QFileInfo::exists(state.storePath));
+        QVERIFY(ui.resultTexts.isEmpty());
+    }
+
+    // Under network storage a folder is made on a mounted share only: a share that is not
+    // mounted (an empty folder on this computer's disk) is refused before the student is
+    // asked for, and nothing is made.
+    void networkStorage_data()
+    {
+        QTest::addColumn<bool>("mounted");
+        QTest::addRow("mounted share") << true;
+        QTest::addRow("not mounted") << false;
+    }
+    void networkStorage()
+    {
+        QFETCH(bool, mounted);
+        ScratchDisk share;
+        if (mounted && !share.mounted())
+            QSKIP(qPrintable(share.why()));
+        if (!mounted && MountPoint::underMountPoint(m_store))
+            QSKIP("the temporary folder lies under a mount point of its own");
+        const QString store = mounted ? share.path() + QLatin1Char('/') : m_store;
+        RecordsState state = folderStorage();
+        state.storeType = StoreType::Network;
+        state.storePath = store;
+        ScriptedUi ui;
+        ScriptedPrompts prompts;
+        ui.students << ScriptedUi::entry(QStringLiteral("Ann Lee"), QStringLiteral("ANN"));
+        FakeDrives drives;
+        controller(state, ui, prompts, drives).makeStudent({});
+        QVERIFY(!ui.busy);
+        if (mounted) {
+            QVERIFY(prompts.messages().isEmpty());
+            QCOMPARE(ui.resultTexts, QStringList{QStringLiteral("Student Folder created for Ann Lee")});
+            QVERIFY(StudentFolder::isStudentFolder(store + QStringLiteral("ANN")));
+            return;
+        }
+        QCOMPARE(prompts.messageTexts(),
+                 QStringList{MountPoint::notMountedText(m_dir.filePath(QStringLiteral("store")))});
+        QCOMPARE(prompts.messages().first().title, QStringLiteral("Attention"));
+        QVERIFY(ui.studentRows.isEmpty());
+        QVERIFY(snapshot(m_store).isEmpty());
         QVERIFY(ui.resultTexts.isEmpty());
     }
 

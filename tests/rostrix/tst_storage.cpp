@@ -1,10 +1,12 @@
 // The storage location form: which choice a stored setting selects, what "OK" writes for
 // each choice, and the drive list, folder picker and messages on the way.
+#include "common/system/mountpoint.h"
 #include "rostrix/recordscontroller.h"
 #include "rostrix/recordsstate.h"
 #include "rostrix/storagechoice.h"
 #include "rostrix/storagewindow.h"
 #include "rostrixfakes.h"
+#include "scratchdisk.h"
 #include "testfiles.h"
 
 #include <QComboBox>
@@ -202,12 +204,15 @@ private slots:
     }
 
     // Choosing a network folder asks the picker at once; the folder gets a final separator.
+    // "OK" writes it when it is a mounted share (a file system of the test's own).
     void networkFolderFromPicker()
     {
+        ScratchDisk share;
+        const QString folder = share.mounted() ? share.path() : m_dir.path();
         RecordsState state = stateWith();
         FakeDrives drives;
         FakePicker picker;
-        picker.folders << QString() << m_dir.path();
+        picker.folders << QString() << folder;
         ScriptedPrompts prompts;
         StorageWindow form(state, drives, picker, prompts);
         form.show();
@@ -216,13 +221,44 @@ private slots:
         QCOMPARE(find<QLabel>(form, QStringLiteral("lblPath"))->text(), QString());
         QTest::mouseClick(find<QPushButton>(form, QStringLiteral("cmdChangeFolder")), Qt::LeftButton);
         QCOMPARE(picker.titles.last(), QStringLiteral("Please select a Server folder."));
-        QCOMPARE(find<QLabel>(form, QStringLiteral("lblPath"))->text(), m_dir.path() + QLatin1Char('/'));
+        QCOMPARE(find<QLabel>(form, QStringLiteral("lblPath"))->text(), folder + QLatin1Char('/'));
         QVERIFY(network->isChecked());
-        QCOMPARE(state.storePath, m_dir.path() + QLatin1Char('/'));
+        QCOMPARE(state.storePath, folder + QLatin1Char('/'));
+        if (!share.mounted())
+            QSKIP(qPrintable(share.why()));
         QTest::mouseClick(find<QPushButton>(form, QStringLiteral("cmdOK")), Qt::LeftButton);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QVERIFY(prompts.messages().isEmpty());
         IniFile ini(iniPath(), QStringLiteral("Quorvane Software"));
         QCOMPARE(ini.read(QStringLiteral("StoreType")), QStringLiteral("NETWORK"));
-        QCOMPARE(ini.read(QStringLiteral("StorePath")), m_dir.path() + QLatin1Char('/'));
+        QCOMPARE(ini.read(QStringLiteral("StorePath")), folder + QLatin1Char('/'));
+    }
+
+    // A network folder that is no mounted share (an empty mount point on this computer's
+    // disk) is refused on "OK": the form stays open and the settings file keeps its content.
+    void networkFolderNotMountedIsRefused()
+    {
+        if (MountPoint::underMountPoint(m_dir.path()))
+            QSKIP("the temporary folder lies under a mount point of its own");
+        IniFile ini(iniPath(), QStringLiteral("Quorvane Software"));
+        QVERIFY(ini.write(QStringLiteral("StoreType"), QStringLiteral("LOCAL")));
+        QVERIFY(ini.write(QStringLiteral("StorePath"), m_program + QLatin1Char('/')));
+        const QByteArray before = readFile(iniPath());
+        RecordsState state = stateWith();
+        FakeDrives drives;
+        FakePicker picker;
+        picker.folders << m_dir.path();
+        ScriptedPrompts prompts;
+        StorageWindow form(state, drives, picker, prompts);
+        form.show();
+        QTest::mouseClick(find<QRadioButton>(form, QStringLiteral("optStorage_3")), Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(form, QStringLiteral("cmdOK")), Qt::LeftButton);
+
+        QCOMPARE(prompts.messageTexts(), QStringList{MountPoint::notMountedText(m_dir.path())});
+        QCOMPARE(prompts.messages().first().title, QStringLiteral("Attention"));
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.result(), int(QDialog::Rejected));
+        QCOMPARE(readFile(iniPath()), before);
     }
 
     // "OK" on the network choice without a folder asks again; cancelling keeps the form open.
