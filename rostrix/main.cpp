@@ -3,6 +3,7 @@
 #include "common/ui/prompts.h"
 #include "rostrix/classview/classcommand.h"
 #include "rostrix/folderpicker.h"
+#include "rostrix/locationcommand.h"
 #include "rostrix/recordscontroller.h"
 #include "rostrix/recordsstate.h"
 #include "rostrix/recordswindow.h"
@@ -17,7 +18,8 @@ using namespace drill;
 
 int main(int argc, char *argv[])
 {
-    // The exports for scripts run without a window (and without a display).
+    // The exports and the location setting for scripts run without a window (and without a
+    // display).
     QStringList words;
     for (int i = 1; i < argc; ++i)
         words.append(QString::fromLocal8Bit(argv[i]));
@@ -26,6 +28,16 @@ int main(int argc, char *argv[])
         const ClassCommand::Result result =
             ClassCommand::run(app.arguments().mid(1), QCoreApplication::applicationDirPath(), DayNumber::today());
         if (result.exitCode != 0)
+            QTextStream(stderr) << result.error << '\n';
+        return result.exitCode;
+    }
+    if (LocationCommand::wanted(words)) {
+        QCoreApplication app(argc, argv);
+        const LocationCommand::Result result =
+            LocationCommand::run(app.arguments().mid(1), QCoreApplication::applicationDirPath());
+        if (result.exitCode == 0)
+            QTextStream(stdout) << result.output << '\n';
+        else
             QTextStream(stderr) << result.error << '\n';
         return result.exitCode;
     }
