@@ -18,6 +18,8 @@ namespace StudentFiles {
 inline constexpr char kIdentification[] = "REPORT";
 inline constexpr char kReport[] = "REPORT.000";
 inline constexpr char kPreferences[] = "Student.ini";
+// The trainer's options file (its format is the trainer's own).
+inline constexpr char kOptions[] = "kwopts.dat";
 inline constexpr char kPreferencesSection[] = "Vantor Software";
 inline constexpr char kListNumberKey[] = "List Number";
 inline constexpr char kConvertedKey[] = "KWCONVERT1";
