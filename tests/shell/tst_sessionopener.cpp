@@ -1,17 +1,26 @@
 // Opening a student's session on real folders: which folder a password names and what a
-// refusal says, the list file made ready, the greeting and today's points read from the
-// report, and the preferences and options files prepared.
+// refusal says, a store path that does not answer or is not on a mounted share, the list
+// file made ready and old leftovers of writes removed, the greeting and today's points read
+// from the report, and the preferences and options files prepared with the session marker.
+#include "common/sessionmarker.h"
+#include "common/system/mountpoint.h"
 #include "common/wordlist.h"
 #include "trainer/shell/session.h"
 #include "trainer/shell/sessionopener.h"
 
 #include "reportbytes.h"
+#include "scratchdisk.h"
 #include "studentfixture.h"
 #include "testfiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
 
 using namespace drill;
 
@@ -28,7 +37,29 @@ QByteArray recordOn(int day, int tenths)
     fields.pointTenths = tenths;
     return ReportBytes::record(fields);
 }
+
+// Where the store of a store check lies.
+enum class Store { Plain, Missing, File, Hung, Tmpfs };
+
+// A probe that hangs, as a stat on a network mount gone away does, until released.
+struct HungMount
+{
+    std::mutex mutex;
+    std::condition_variable released;
+    bool open = false;
+
+    void release()
+    {
+        {
+            std::lock_guard lock(mutex);
+            open = true;
+        }
+        released.notify_all();
+    }
+};
 } // namespace
+
+Q_DECLARE_METATYPE(Store)
 
 class TestSessionOpener : public QObject
 {
@@ -129,6 +160,94 @@ private slots:
         QCOMPARE(after, before);
     }
 
+    void storeCheck_data()
+    {
+        QTest::addColumn<StoreType>("type");
+        QTest::addColumn<Store>("store");
+        QTest::addColumn<QString>("error");
+        const QString unreachable = QStringLiteral("#The student records folder cannot be reached. Ask your teacher.");
+        QTest::addRow("local store") << StoreType::Local << Store::Plain << "";
+        QTest::addRow("store missing") << StoreType::Local << Store::Missing << unreachable;
+        QTest::addRow("store is a file") << StoreType::Network << Store::File << unreachable;
+        QTest::addRow("no answer in time") << StoreType::Network << Store::Hung << unreachable;
+        QTest::addRow("network share mounted") << StoreType::Network << Store::Tmpfs << "";
+        QTest::addRow("network store not mounted")
+            << StoreType::Network << Store::Plain
+            << "#The student records folder is not on a mounted network share. Ask your teacher.";
+    }
+
+    void storeCheck()
+    {
+        QFETCH(StoreType, type);
+        QFETCH(Store, store);
+        QFETCH(QString, error);
+        std::optional<ScratchDisk> disk;
+        QString root = m_dir.path();
+        if (store == Store::Tmpfs) {
+            disk.emplace();
+            if (!disk->mounted())
+                QSKIP(qPrintable(disk->why()));
+            root = disk->path();
+        } else if (type == StoreType::Network && MountPoint::underMountPoint(root)) {
+            QSKIP("the temporary folder lies on a mounted file system of its own");
+        }
+        QVERIFY(StudentFixture::makeStudent(root + QStringLiteral("/store/ABC"), "Demo Kid"));
+        if (store == Store::File)
+            QVERIFY(writeFile(root + QStringLiteral("/file"), "not a folder"));
+        const QString place = store == Store::Missing ? QStringLiteral("/gone/")
+                              : store == Store::File  ? QStringLiteral("/file/")
+                                                      : QStringLiteral("/store/");
+        const QMap<QString, QByteArray> before = snapshot(root);
+
+        Session session;
+        session.storage = StorageSettings{type, root + place, true};
+        session.storeLimit = std::chrono::milliseconds(400);
+        auto hung = std::make_shared<HungMount>();
+        if (store == Store::Hung) {
+            session.storeProbe = [hung](const QString &) {
+                std::unique_lock lock(hung->mutex);
+                hung->released.wait(lock, [&] { return hung->open; });
+                return Reachability::Result::reachable();
+            };
+        }
+        // The window's clock, virtual: waiting costs no real time.
+        qint64 clock = 0;
+        const Reachability::Waiting waiting{[&] { return clock; }, [&](int ms) {
+                                                clock += ms;
+                                                return true;
+                                            }};
+        const SessionOpener::Found found = SessionOpener(session).findStudent(QStringLiteral("ABC"), waiting);
+        hung->release();
+
+        QCOMPARE(found.errors.text(), error);
+        QCOMPARE(found.folder.isEmpty(), !error.isEmpty());
+        // No answer: the limit passed on the window's clock, and no more.
+        QCOMPARE(clock >= 400, store == Store::Hung);
+        QVERIFY(clock <= 400);
+        if (!error.isEmpty()) {
+            // Nothing was looked up, so nothing was made.
+            QCOMPARE(session.studentFolder, QString());
+            QCOMPARE(snapshot(root), before);
+        }
+    }
+
+    void findStudentRemovesOldWriteLeftovers()
+    {
+        const QString folder = path(QStringLiteral("store/ABC/"));
+        QVERIFY(StudentFixture::makeStudent(folder, "Demo Kid"));
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        QVERIFY(writeFile(folder + QStringLiteral("KLXW.DAT.Ab12Cd"), "cut off", now.addSecs(-3600)));
+        QVERIFY(writeFile(folder + QStringLiteral("REPORT.000.Xy34Zw"), "being written", now.addSecs(-10)));
+        QVERIFY(writeFile(folder + QStringLiteral("notes.txt.Ab12Cd"), "the teacher's", now.addSecs(-3600)));
+
+        Session session = sessionOn(StoreType::Local, QStringLiteral("store"));
+        QVERIFY(SessionOpener(session).findStudent(QStringLiteral("ABC")).ok());
+
+        QVERIFY(!QFile::exists(folder + QStringLiteral("KLXW.DAT.Ab12Cd")));
+        QVERIFY(QFile::exists(folder + QStringLiteral("REPORT.000.Xy34Zw")));
+        QVERIFY(QFile::exists(folder + QStringLiteral("notes.txt.Ab12Cd")));
+    }
+
     void greeting_data()
     {
         QTest::addColumn<QString>("name");
@@ -190,24 +309,29 @@ private slots:
     void prepareFiles_data()
     {
         QTest::addColumn<bool>("blocked"); // a folder holds the options file's name
+        QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("opened");
         QTest::addColumn<QString>("error");
-        QTest::addRow("new student") << false << true << "";
-        QTest::addRow("options file cannot be made") << true << false << "#Problem reading disk.";
+        QTest::addColumn<bool>("marked"); // this program's session marker written
+        QTest::addRow("new student") << false << "Demo Kid" << true << "" << true;
+        QTest::addRow("options file cannot be made") << true << "Demo Kid" << false << "#Problem reading disk." << false;
+        QTest::addRow("saving off") << false << "NOSAVE" << true << "" << false;
     }
 
     void prepareFiles()
     {
         QFETCH(bool, blocked);
+        QFETCH(QString, name);
         QFETCH(QString, error);
+        QFETCH(bool, marked);
         const QString folder = path(QStringLiteral("store/ABC/"));
-        QVERIFY(StudentFixture::makeStudent(folder, "Demo Kid"));
+        QVERIFY(StudentFixture::makeStudent(folder, name.toLatin1()));
         if (blocked)
             QVERIFY(QDir().mkpath(folder + QStringLiteral("kwopts.dat/inside")));
 
         Session session = sessionOn(StoreType::Local, QStringLiteral("store"));
         session.studentFolder = folder;
-        session.studentName = QStringLiteral("Demo Kid");
+        session.studentName = name;
         session.options.setValue(OptionTable::ReciteFlashSpeed, 2);
         const SessionOpener::Prepared prepared = SessionOpener(session).prepareFiles();
 
@@ -222,6 +346,9 @@ private slots:
         QCOMPARE(QFileInfo(folder + QStringLiteral("kwopts.dat")).isFile(), !blocked);
         if (!blocked)
             QCOMPARE(readFile(folder + QStringLiteral("kwopts.dat")), QByteArray(50 * 16, '\0'));
+        QCOMPARE(SessionMarker::standing(SessionMarker::read(folder), session.self, QDateTime::currentDateTimeUtc()),
+                 marked ? SessionMarker::Standing::Ours : SessionMarker::Standing::Free);
+        QCOMPARE(session.markedFolder, marked ? folder : QString());
     }
 };
 

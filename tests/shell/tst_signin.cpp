@@ -1,10 +1,14 @@
 // Sign-in flows through the real start-up, on a virtual clock with dialogs answered by
-// a stand-in: refusals, folder and disk storage, the welcome panel, Next Student.
+// a stand-in: refusals, a store path that does not answer or is not mounted, folder and
+// disk storage, the welcome panel, Next Student, and the session marker of a student
+// signed in elsewhere.
 #include "drillofixture.h"
 #include "partstandins.h"
 
 #include "common/daynumber.h"
 #include "common/report.h"
+#include "common/sessionmarker.h"
+#include "common/system/mountpoint.h"
 #include "trainer/shell/mainwindow.h"
 #include "trainer/shell/session.h"
 
@@ -15,9 +19,59 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QTest>
 
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <utility>
+
 using namespace drill;
+
+namespace {
+
+// A probe that hangs, as a stat on a network mount gone away does, until released.
+struct HungMount
+{
+    std::mutex mutex;
+    std::condition_variable released;
+    bool open = false;
+
+    Reachability::Probe probe(const std::shared_ptr<HungMount> &self)
+    {
+        return [self](const QString &) {
+            std::unique_lock lock(self->mutex);
+            self->released.wait(lock, [&] { return self->open; });
+            return Reachability::Result::reachable();
+        };
+    }
+    void release()
+    {
+        {
+            std::lock_guard lock(mutex);
+            open = true;
+        }
+        released.notify_all();
+    }
+};
+
+QByteArray markerLine(const QString &host, qint64 pid, const QDateTime &since)
+{
+    return SessionMarker::line(SessionMarker::Marker{host, QStringLiteral("lee"), pid, since});
+}
+
+// A process id that no process of this computer has.
+qint64 endedProcess()
+{
+    return readFile(QStringLiteral("/proc/sys/kernel/pid_max")).trimmed().toLongLong() + 1;
+}
+
+enum class Ending { NextStudent, ExitProgram };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Ending)
 
 class TestSignIn : public QObject
 {
@@ -25,6 +79,12 @@ class TestSignIn : public QObject
 private slots:
     void refusals_data();
     void refusals();
+    void storeRefusals_data();
+    void storeRefusals();
+    void signedInElsewhere_data();
+    void signedInElsewhere();
+    void markerRemovedAtSignOut_data();
+    void markerRemovedAtSignOut();
     void lowerCasePasswordFindsUpperCaseFolder();
     void passwordShowsAsStars();
     void diskStorage_data();
@@ -72,6 +132,144 @@ void TestSignIn::refusals()
     QVERIFY(f.child("cmdNext")->isVisible());
     QCOMPARE(QDir(empty).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
     QCOMPARE(QDir(f.storePath() + QStringLiteral("../OUT")).entryList(QDir::Files), QStringList{"REPORT"});
+}
+
+void TestSignIn::storeRefusals_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("hung");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("no answer in time") << "LOCAL" << true
+                                       << "The student records folder cannot be reached. Ask your teacher.";
+    QTest::addRow("network store not mounted")
+        << "NETWORK" << false << "The student records folder is not on a mounted network share. Ask your teacher.";
+}
+
+void TestSignIn::storeRefusals()
+{
+    QFETCH(QString, type);
+    QFETCH(bool, hung);
+    QFETCH(QString, message);
+    DrilloFixture f;
+    if (type == QLatin1String("NETWORK") && MountPoint::underMountPoint(f.storePath()))
+        QSKIP("the temporary folder lies on a mounted file system of its own");
+    f.setStorage(type, f.storePath());
+    f.addStudent(QStringLiteral("ABC"), QStringLiteral("Demo Kid"));
+    auto mount = std::make_shared<HungMount>();
+    if (hung) {
+        f.storeProbe = mount->probe(mount);
+        f.storeLimit = std::chrono::milliseconds(400);
+    }
+    QCOMPARE(f.start(), Drillo::Started::Running);
+    Drillo &d = *f.drillo;
+    const QMap<QString, QByteArray> before = snapshot(f.storePath());
+    f.waiter.waits.clear();
+    // The student presses Enter again while the window waits: no second sign-in starts.
+    bool pressedAgain = false;
+    f.waiter.duringWait = [&](int) {
+        if (!std::exchange(pressedAgain, true))
+            d.window().continuePressed();
+    };
+
+    f.typePassword(QStringLiteral("ABC"));
+    mount->release();
+    QCOMPARE(pressedAgain, hung);
+    QCOMPARE(f.prompter.messageTexts(Prompts::Icon::Warning), QStringList{message});
+    // The window kept running in short waits until the limit, and not beyond it.
+    int waited = 0;
+    for (int ms : f.waiter.waits)
+        waited += ms;
+    QCOMPARE(waited, hung ? 400 : 0);
+    // Back on the prompt, and the password was not looked up: nothing was made.
+    QVERIFY(!d.session().signedIn);
+    QVERIFY(f.child<QLineEdit>("txt")->isVisible());
+    QCOMPARE(f.child<QLineEdit>("txt")->text(), QString());
+    QCOMPARE(snapshot(f.storePath()), before);
+}
+
+void TestSignIn::signedInElsewhere_data()
+{
+    QTest::addColumn<QString>("host"); // of the marker found; none: no marker
+    QTest::addColumn<qint64>("pid");
+    QTest::addColumn<QDateTime>("since");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("signedIn");
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QTest::addRow("no marker") << QString() << qint64(0) << QDateTime() << false << false << true;
+    QTest::addRow("this computer, program ended")
+        << QSysInfo::machineHostName() << endedProcess() << now.addSecs(-60) << false << false << true;
+    QTest::addRow("another computer, Yes") << "room7-pc" << qint64(321) << now.addSecs(-3600) << true << true << true;
+    QTest::addRow("another computer, No") << "room7-pc" << qint64(321) << now.addSecs(-3600) << false << true << false;
+    QTest::addRow("another computer, 13 hours ago")
+        << "room7-pc" << qint64(321) << now.addSecs(-13 * 3600) << false << false << true;
+}
+
+void TestSignIn::signedInElsewhere()
+{
+    QFETCH(QString, host);
+    QFETCH(qint64, pid);
+    QFETCH(QDateTime, since);
+    QFETCH(bool, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, signedIn);
+    DrilloFixture f;
+    const QString folder = f.addStudent(QStringLiteral("ABC"), QStringLiteral("Demo Kid")) + QLatin1Char('/');
+    const QByteArray found = host.isEmpty() ? QByteArray() : markerLine(host, pid, since);
+    if (!found.isEmpty())
+        QVERIFY(writeFile(folder + QStringLiteral(".session"), found));
+    QCOMPARE(f.start(), Drillo::Started::Running);
+    Drillo &d = *f.drillo;
+
+    f.prompter.answers = {answer ? Prompts::Answer::Yes : Prompts::Answer::No};
+    f.typePassword(QStringLiteral("ABC"));
+    const QString question = QStringLiteral("Demo Kid is already signed in on room7-pc since %1. Go on anyway?")
+                                 .arg(SessionMarker::timeText(since, QDateTime::currentDateTimeUtc()));
+    QCOMPARE(f.prompter.questions(), asked ? QStringList{question} : QStringList());
+    QCOMPARE(d.session().signedIn, signedIn);
+    if (signedIn) {
+        // The marker is this program's now.
+        const auto marker = SessionMarker::read(folder);
+        QVERIFY(marker);
+        QCOMPARE(marker->host, QSysInfo::machineHostName());
+        QCOMPARE(marker->pid, QCoreApplication::applicationPid());
+    } else {
+        // No: back on the prompt before the session's files are made; the marker stays.
+        QVERIFY(f.child<QLineEdit>("txt")->isVisible());
+        QVERIFY(!QFile::exists(folder + QStringLiteral("kwopts.dat")));
+        QCOMPARE(readFile(folder + QStringLiteral(".session")), found);
+    }
+}
+
+void TestSignIn::markerRemovedAtSignOut_data()
+{
+    QTest::addColumn<Ending>("ending");
+    QTest::addColumn<bool>("takenOver"); // another computer signed in meanwhile and wrote its marker
+    QTest::addRow("Next Student") << Ending::NextStudent << false;
+    QTest::addRow("Exit Program") << Ending::ExitProgram << false;
+    QTest::addRow("Next Student, taken over") << Ending::NextStudent << true;
+    QTest::addRow("Exit Program, taken over") << Ending::ExitProgram << true;
+}
+
+void TestSignIn::markerRemovedAtSignOut()
+{
+    QFETCH(Ending, ending);
+    QFETCH(bool, takenOver);
+    DrilloFixture f;
+    const QString marker = f.addStudent(QStringLiteral("ABC"), QStringLiteral("Demo Kid")) + QStringLiteral("/.session");
+    QCOMPARE(f.start(), Drillo::Started::Running);
+    Drillo &d = *f.drillo;
+    f.typePassword(QStringLiteral("ABC"));
+    QVERIFY(d.session().signedIn);
+    QVERIFY(QFile::exists(marker));
+    const QByteArray theirs = markerLine(QStringLiteral("room7-pc"), 321, QDateTime::currentDateTimeUtc());
+    if (takenOver)
+        QVERIFY(writeFile(marker, theirs));
+
+    f.prompter.answers = {Prompts::Answer::Yes};
+    f.child<QPushButton>(ending == Ending::NextStudent ? "cmdNewStudent" : "Command5")->click();
+    QCOMPARE(d.shutDownDone(), ending == Ending::ExitProgram);
+    QCOMPARE(readFile(marker), takenOver ? theirs : QByteArray());
 }
 
 void TestSignIn::lowerCasePasswordFindsUpperCaseFolder()

@@ -89,6 +89,8 @@ public:
         setup.waiter = &waiter;
         setup.prompter = &prompter;
         setup.documents = documents;
+        setup.storeLimit = storeLimit;
+        setup.storeProbe = storeProbe;
         drillo = std::make_unique<Drillo>(setup);
         return drillo->start();
     }
@@ -117,6 +119,10 @@ public:
     // The system has no program for help pages: they open in the program's own viewer,
     // never in a browser of the machine running the tests.
     DocumentOpener::System documents{[](const QString &) { return false; }, [](const QUrl &) { return false; }};
+    // How sign-in asks the store path: the system's probe within the program's limit,
+    // unless a test sets its own.
+    std::chrono::milliseconds storeLimit = Reachability::kDefaultLimit;
+    Reachability::Probe storeProbe;
     std::unique_ptr<Drillo> drillo;
 
 private:

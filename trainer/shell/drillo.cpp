@@ -60,6 +60,8 @@ Drillo::Drillo(Setup setup)
     : m_setup(std::move(setup))
     , m_errors(*this)
 {
+    m_session.storeLimit = m_setup.storeLimit;
+    m_session.storeProbe = m_setup.storeProbe;
     if (m_setup.waiter) {
         m_waiter = m_setup.waiter;
     } else {
@@ -206,6 +208,7 @@ void Drillo::shutDown()
         m_timerResolution = false;
     }
     m_font.unregister();
+    m_window->releaseSessionMarker();
     m_window->pages().clearAudio();
     m_ticks->stop();
     m_ticks->cancelWait();

@@ -4,6 +4,7 @@
 // carries out what the error reporter's texts call for.
 #include "trainer/engine/eventloopwaiter.h"
 #include "trainer/engine/ticksource.h"
+#include "common/system/reachability.h"
 #include "common/ui/documentopener.h"
 #include "trainer/shell/errorreporter.h"
 #include "trainer/shell/flashfont.h"
@@ -47,6 +48,10 @@ public:
         // Tests replace the clock and the dialogs.
         Waiter *waiter = nullptr;
         Prompts *prompter = nullptr;
+        // How long sign-in waits for the store path to answer, and what asks it (unset:
+        // the system's probe); tests give a probe that blocks.
+        std::chrono::milliseconds storeLimit = Reachability::kDefaultLimit;
+        Reachability::Probe storeProbe;
         // How help pages are opened; unset calls are the system's own.
         DocumentOpener::System documents;
     };

@@ -701,6 +701,7 @@ void MainWindow::signInPrompt()
     m_run->tickingOff();
     m_session.activityCode = Activity::None;
     m_session.signedIn = false;
+    releaseSessionMarker();
     REFRESH_MENUBAR();
 
     if (m_session.welcomeMark) {

@@ -86,6 +86,9 @@ public:
     void signIn();
     void nextStudent();
     void continuePressed();
+    // Removes this program's session marker from the student folder at the end of a
+    // session (the sign-in prompt comes back, or the program closes).
+    void releaseSessionMarker();
 
     // Buttons.
     void exitProgram();
@@ -204,6 +207,8 @@ private:
     QMetaObject::Connection m_focusWatch;
     int m_rowBeforePress = -1;
     bool m_passwordBoxPlaced = false;
+    // True while sign-in waits for the store path to answer.
+    bool m_checkingStore = false;
 };
 
 } // namespace drill

@@ -3,7 +3,9 @@
 // the signed-in student, and the main window's state flags. The program owns one and
 // hands it to the parts that need it.
 #include "common/inifile.h"
+#include "common/sessionmarker.h"
 #include "common/storagesettings.h"
+#include "common/system/reachability.h"
 #include "trainer/engine/optionsfile.h"
 #include "trainer/engine/optiontable.h"
 #include "trainer/shell/programfolders.h"
@@ -21,11 +23,19 @@ struct Session
     bool richColour = true;
     // Set on the very first start: the first sign-in prompt shows the welcome panel.
     bool welcomeMark = false;
+    // How sign-in asks whether the store path of folder storage answers before it looks a
+    // password up: the time limit, and the probe (the system's unless tests give another).
+    std::chrono::milliseconds storeLimit = Reachability::kDefaultLimit;
+    Reachability::Probe storeProbe;
+    // This program, as its session markers name it.
+    SessionMarker::Self self = SessionMarker::Self::current();
 
     bool signedIn = false;
     QString studentFolder; // ends with a separator
     QString studentName;
     int pointsTodayTenths = 0;
+    // The student folder that holds this program's session marker; empty when none does.
+    QString markedFolder;
     // The student's "Student.ini", section "Vantor Software", once signed in.
     IniFile studentIni;
     // The exercise options of the student for the loaded list, and their file.

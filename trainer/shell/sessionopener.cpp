@@ -1,9 +1,12 @@
 #include "trainer/shell/sessionopener.h"
 
 #include "common/report.h"
+#include "common/sessionmarker.h"
 #include "common/studentfolder.h"
+#include "common/system/mountpoint.h"
 #include "common/wholefile.h"
 #include "common/wordlist.h"
+#include "common/writeleftovers.h"
 #include "trainer/shell/session.h"
 
 namespace drill {
@@ -20,13 +23,33 @@ SessionOpener::SessionOpener(Session &session)
 {
 }
 
-SessionOpener::Found SessionOpener::findStudent(const QString &password)
+Outcome SessionOpener::checkStore(const Reachability::Waiting &waiting) const
+{
+    const QString store = m_session.storage.path;
+    // A share gone away would otherwise read as a wrong password.
+    const Reachability::Result reach =
+        Reachability::check(store, m_session.storeLimit, waiting, m_session.storeProbe);
+    if (reach.state != Reachability::State::Reachable)
+        return Outcome::failure(QString::fromLatin1(SessionTexts::kStoreUnreachable));
+    // An empty mount point answers too: records written there would stay on this computer.
+    if (m_session.storage.type == StoreType::Network && !MountPoint::underMountPoint(store))
+        return Outcome::failure(QString::fromLatin1(SessionTexts::kStoreNotMounted));
+    return Outcome::success();
+}
+
+SessionOpener::Found SessionOpener::findStudent(const QString &password, const Reachability::Waiting &waiting)
 {
     Found found;
     const bool disk = m_session.diskStorage();
     if (!disk && password.isEmpty()) {
         found.errors = Outcome::failure(QString::fromLatin1(SessionTexts::kNoPassword));
         return found;
+    }
+    if (!disk) {
+        if (Outcome store = checkStore(waiting); !store) {
+            found.errors = std::move(store);
+            return found;
+        }
     }
     // A password that is not one plain folder name (separators, "..") names no student.
     const QString folder = StudentFolder::locate(m_session.storage, password);
@@ -37,6 +60,7 @@ SessionOpener::Found SessionOpener::findStudent(const QString &password)
     }
     found.folder = folder;
     m_session.studentFolder = folder;
+    WriteLeftovers::remove(folder, QDateTime::currentDateTimeUtc());
 
     const WordList::EnsureResult lists = WordList::ensureStudentListFile(folder);
     if (lists.status == WordList::EnsureResult::Status::CreateFailed)
@@ -63,6 +87,17 @@ SessionOpener::Greeting SessionOpener::readReport(int today)
     return greeting;
 }
 
+QString SessionOpener::signedInElsewhere(const QDateTime &now) const
+{
+    if (m_session.studentName == QLatin1String(SessionTexts::kNoSaveStudent))
+        return QString();
+    const std::optional<SessionMarker::Marker> marker = SessionMarker::read(m_session.studentFolder);
+    if (SessionMarker::standing(marker, m_session.self, now) != SessionMarker::Standing::Elsewhere)
+        return QString();
+    return QString::fromLatin1(SessionTexts::kSignedInElsewhere)
+        .arg(m_session.studentName, marker->host, SessionMarker::timeText(marker->since, now));
+}
+
 SessionOpener::Prepared SessionOpener::prepareFiles()
 {
     Prepared prepared;
@@ -81,8 +116,18 @@ SessionOpener::Prepared SessionOpener::prepareFiles()
     if (m_session.studentName != QLatin1String(SessionTexts::kNoSaveStudent)) {
         if (const Outcome writable = WholeFile::probeFolder(folder); !writable)
             prepared.errors = Outcome::failure(QString::fromLatin1(SessionTexts::kFolderNotWritable).arg(writable.systemError()));
+        else if (SessionMarker::write(folder, m_session.self, QDateTime::currentDateTimeUtc()))
+            m_session.markedFolder = folder;
     }
     return prepared;
+}
+
+void SessionOpener::releaseMarker()
+{
+    if (m_session.markedFolder.isEmpty())
+        return;
+    SessionMarker::removeIfOurs(m_session.markedFolder, m_session.self);
+    m_session.markedFolder.clear();
 }
 
 } // namespace drill

@@ -5,7 +5,9 @@
 // preferences and options files. Each step fills the session and returns what the
 // sign-in shows; a failure carries its error texts with their action characters.
 #include "common/outcome.h"
+#include "common/system/reachability.h"
 
+#include <QDateTime>
 #include <QString>
 
 namespace drill {
@@ -22,6 +24,15 @@ inline constexpr char kProblemReadingDisk[] = "#Problem reading disk.";
 // write-protected disk is put right and the student signs in again.
 inline constexpr char kFolderNotWritable[] =
     "<The student folder cannot be written: %1. Nothing you do will be saved.";
+// Said under folder storage when the store path does not answer (missing, refused, or no
+// answer within the time limit), and under network storage when the store path is not on
+// a mounted share: the password is not looked up.
+inline constexpr char kStoreUnreachable[] = "#The student records folder cannot be reached. Ask your teacher.";
+inline constexpr char kStoreNotMounted[] =
+    "#The student records folder is not on a mounted network share. Ask your teacher.";
+// Asked when the student folder's session marker says that the student is signed in
+// elsewhere: the student's name, the computer and the time of that sign-in.
+inline constexpr char kSignedInElsewhere[] = "%1 is already signed in on %2 since %3. Go on anyway?";
 inline constexpr char kWelcome[] = "Welcome, ";
 inline constexpr char kSavingOff[] = "< Saving OFF >";
 inline constexpr char kNoSaveStudent[] = "NOSAVE";
@@ -48,9 +59,12 @@ public:
         bool ok() const { return errors.ok() && notice.isEmpty(); }
     };
     // The student folder of `password` (under disk storage the disk's, whatever was
-    // typed), with its list file made ready. The session's student folder is set as soon
-    // as the folder is found.
-    Found findStudent(const QString &password);
+    // typed), with its list file made ready and the leftovers of interrupted writes
+    // removed from it. The session's student folder is set as soon as the folder is found.
+    // Under folder storage the store path must first answer within the session's time
+    // limit (the wait runs through `waiting`, unset: blocking) and, under network storage,
+    // lie on a mounted share; otherwise nothing is looked up.
+    Found findStudent(const QString &password, const Reachability::Waiting &waiting = {});
 
     struct Greeting
     {
@@ -63,6 +77,12 @@ public:
     // cannot be read) from the report into the session.
     Greeting readReport(int today);
 
+    // The question to put before the session opens when the folder's session marker says
+    // that the student is signed in on another computer, or in another running program of
+    // this one, and the marker is not stale; empty when there is nothing to ask. The
+    // student "NOSAVE", whose folder never gets a marker, is not asked.
+    QString signedInElsewhere(const QDateTime &now) const;
+
     struct Prepared
     {
         // False: the session does not open.
@@ -73,10 +93,16 @@ public:
     };
     // Reads the preferences, puts the options on their defaults and makes the options file
     // ready; then checks that the folder can be written, unless the greeting already said
-    // that saving is off.
+    // that saving is off, and writes this program's session marker into a folder that can.
     Prepared prepareFiles();
 
+    // At the end of a session: removes the session marker this program wrote, if the
+    // folder still holds it as this program's.
+    void releaseMarker();
+
 private:
+    Outcome checkStore(const Reachability::Waiting &waiting) const;
+
     Session &m_session;
 };
 

@@ -11,6 +11,7 @@
 #include "trainer/shell/session.h"
 #include "trainer/shell/sessionopener.h"
 
+#include <QDateTime>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -25,12 +26,26 @@ constexpr double kLastSessionRow = 120;
 
 void MainWindow::signIn()
 {
+    // A second Enter while the store path is asked starts no second sign-in.
+    if (m_checkingStore)
+        return;
     m_display->repaintBackground();
     m_next->hide();
     m_makeDisk->setEnabled(false);
     repaint();
 
-    const SessionOpener::Found found = SessionOpener(m_session).findStudent(m_txt->text().trimmed());
+    // The store path is asked on a worker thread; meanwhile the window keeps running.
+    m_checkingStore = true;
+    const Reachability::Waiting waiting{[this] { return m_ticks.waiter().now(); },
+                                        [this](int ms) {
+                                            m_ticks.timedWait(ms);
+                                            return !m_session.shuttingDown;
+                                        }};
+    const SessionOpener::Found found = SessionOpener(m_session).findStudent(m_txt->text().trimmed(), waiting);
+    m_checkingStore = false;
+    // The program was closed while the store path was asked.
+    if (m_session.shuttingDown)
+        return;
     if (!found.folder.isEmpty())
         m_txt->hide();
     if (!found.errors.ok()) {
@@ -52,6 +67,17 @@ void MainWindow::greetAndOpenSession()
     if (!greeting.ok()) {
         reportOutcome(greeting.errors);
         return;
+    }
+    // Signed in on another computer (or in another program here) and still there: the
+    // student decides whether to go on; No goes back to the prompt.
+    if (const QString question = opener.signedInElsewhere(QDateTime::currentDateTimeUtc()); !question.isEmpty()) {
+        const bool goOn = prompter().confirm(question, QPoint(width() / 3, height() / 3));
+        if (m_session.shuttingDown)
+            return;
+        if (!goOn) {
+            signInPrompt();
+            return;
+        }
     }
     m_display->showCentred(greeting.lastSession, kLastSessionRow, 1);
 
@@ -86,6 +112,11 @@ void MainWindow::reportOutcome(const Outcome &outcome)
 {
     for (const ErrorText &e : outcome.errors())
         m_errors.report(e.text, e.systemError);
+}
+
+void MainWindow::releaseSessionMarker()
+{
+    SessionOpener(m_session).releaseMarker();
 }
 
 void MainWindow::nextStudent()
