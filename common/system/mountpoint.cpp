@@ -63,8 +63,7 @@ bool underMountPoint(const QString &folder)
 
 QString notMountedText(const QString &folder)
 {
-    return QStringLiteral("The records folder %1 is not on a mounted network share. Mount the share there first; "
-                          "nothing was made.")
+    return QStringLiteral("The records folder %1 is not on a mounted network share. Mount the share there first.")
         .arg(QDir::toNativeSeparators(folder));
 }
 

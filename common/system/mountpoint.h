@@ -29,7 +29,7 @@ Check check(const QString &folder);
 bool underMountPoint(const QString &folder);
 
 // "The records folder <path> is not on a mounted network share. Mount the share there
-// first (see the README's Classroom network section); nothing was made."
+// first."
 QString notMountedText(const QString &folder);
 
 } // namespace MountPoint

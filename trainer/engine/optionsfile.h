@@ -4,6 +4,7 @@
 // record of a list of any other group is found through a "KW<group>:<list>" key of
 // "Student.ini". Every operation opens, acts on and closes the file.
 #include "common/inifile.h"
+#include "common/studentfolder.h"
 #include "trainer/engine/optiontable.h"
 
 #include <QByteArray>
@@ -14,7 +15,7 @@ namespace drill {
 class OptionsFile
 {
 public:
-    static constexpr char kFileName[] = "kwopts.dat";
+    static constexpr const char *kFileName = StudentFiles::kOptions;
     static constexpr int kRecordSize = 16;
     static constexpr int kInitialRecords = 50;
     // Records 51 onward of an older options file held the lists of group 1.
