@@ -252,15 +252,17 @@ Report::Opened Report::open() const
         result.outcome = Outcome::failure(latin(ReportTexts::kNotFound));
         return result;
     }
+    // On a network share every call is a round trip: the report is looked up once, and the
+    // identification file only when a new report may have to be started.
     QFileInfo info(filePath());
     const bool exists = info.exists();
     const bool tooShort = exists && info.size() < kRecord;
-    if (StudentFolder::isStudentFolder(m_folder) && (!exists || tooShort)) {
+    if ((!exists || tooShort) && StudentFolder::isStudentFolder(m_folder)) {
         result.outcome = startNew();
         if (!result.outcome)
             return result;
+        info = QFileInfo(filePath());
     }
-    info = QFileInfo(filePath());
     if (!info.isFile()) {
         result.outcome = Outcome::failure(latin(ReportTexts::kNotFound));
         return result;
@@ -351,16 +353,29 @@ Report::PointsResult Report::pointsToday(int today) const
         result.outcome = Outcome::failure(latin(ReportTexts::kCannotOpen), systemError(file));
         return result;
     }
-    // The file may have changed since it was measured; walk what is there now.
+    // The file may have changed since it was measured; walk what is there now, back from
+    // the last record, reading a block of records at a time (one round trip on a share
+    // for a day's exercises).
+    constexpr qint64 kBlockRecords = 64;
     int sum = 0;
-    QByteArray bytes;
-    for (qint64 n = std::min(opened.nextRecord, file.size() / kRecord + 1) - 1; n > 1; --n) {
-        if (!readRecord(file, n, bytes))
+    qint64 n = std::min(opened.nextRecord, file.size() / kRecord + 1) - 1;
+    while (n > 1) {
+        const qint64 first = std::max<qint64>(2, n - kBlockRecords + 1);
+        if (!file.seek((first - 1) * kRecord))
             break;
-        const SessionRecord record = SessionRecord::fromBytes(bytes);
-        if (record.day != today)
+        const QByteArray block = file.read((n - first + 1) * kRecord);
+        bool earlierDay = false;
+        for (qint64 k = block.size() / kRecord - 1; k >= 0; --k) {
+            const SessionRecord record = SessionRecord::fromBytes(QByteArrayView(block).sliced(k * kRecord, kRecord));
+            if (record.day != today) {
+                earlierDay = true;
+                break;
+            }
+            sum += recordPoints(record);
+        }
+        if (earlierDay || block.size() != (n - first + 1) * kRecord)
             break;
-        sum += recordPoints(record);
+        n = first - 1;
     }
     result.tenths = sum;
     return result;

@@ -263,6 +263,37 @@ private slots:
         QCOMPARE(all.content.records.last(), recordOn(9000, 5));
     }
 
+    // A busy day: today's records span several of the blocks the walk reads at a time, and
+    // the day before ends the walk inside a block.
+    void pointsTodayAcrossBlocks_data()
+    {
+        QTest::addColumn<int>("today");
+        QTest::addColumn<int>("earlier");
+        QTest::addRow("one block") << 10 << 5;
+        QTest::addRow("exactly one block") << 64 << 3;
+        QTest::addRow("three blocks") << 150 << 70;
+        QTest::addRow("only today") << 130 << 0;
+    }
+
+    void pointsTodayAcrossBlocks()
+    {
+        QFETCH(int, today);
+        QFETCH(int, earlier);
+        QTemporaryDir dir;
+        const QString folder = makeStudent(dir);
+        QByteArray bytes = header("Ann Lee");
+        for (int i = 0; i < earlier; ++i)
+            bytes += recordOn(8999, 30).toBytes();
+        int expected = 0;
+        for (int i = 0; i < today; ++i) {
+            const int tenths = i % 3 == 0 ? -5 : 10;
+            bytes += recordOn(9000, tenths).toBytes();
+            expected += tenths;
+        }
+        QVERIFY(writeFile(folder + QStringLiteral("REPORT.000"), bytes));
+        QCOMPARE(Report(folder).pointsToday(9000).tenths, expected);
+    }
+
     void folderWithoutIdentificationHasNoReport()
     {
         QTemporaryDir dir;
