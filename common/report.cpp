@@ -229,6 +229,45 @@ QString text(int daysSinceLast)
 
 } // namespace Greeting
 
+namespace {
+
+// Records to read in one go when walking back through a day's records.
+constexpr qint64 kTailRecords = 64;
+
+// Reads records `first` to `last` (from 1) in one read; fewer bytes when the file ends.
+QByteArray readRecords(QFile &file, qint64 first, qint64 last)
+{
+    if (!file.seek((first - 1) * kRecord))
+        return QByteArray();
+    return file.read((last - first + 1) * kRecord);
+}
+
+// Today's points: the records from `last` back (record 1 is the header), as long as they
+// are dated today, read a block at a time; `tail`, when given, holds records
+// last - tail/18 + 1 to last already read.
+int todaysPoints(QFile &file, qint64 last, int today, QByteArray tail = QByteArray())
+{
+    int sum = 0;
+    qint64 n = last;
+    while (n > 1) {
+        const qint64 first = std::max<qint64>(2, n - kTailRecords + 1);
+        const QByteArray block = tail.size() == (n - first + 1) * kRecord ? tail : readRecords(file, first, n);
+        tail.clear();
+        for (qint64 k = block.size() / kRecord - 1; k >= 0; --k) {
+            const SessionRecord record = SessionRecord::fromBytes(QByteArrayView(block).sliced(k * kRecord, kRecord));
+            if (record.day != today)
+                return sum;
+            sum += recordPoints(record);
+        }
+        if (block.size() != (n - first + 1) * kRecord)
+            break;
+        n = first - 1;
+    }
+    return sum;
+}
+
+} // namespace
+
 Report::Report(const QString &studentFolder, std::chrono::milliseconds lockWait)
     : m_folder(studentFolder)
     , m_lockWait(lockWait)
@@ -267,6 +306,7 @@ Report::Opened Report::open() const
         result.outcome = Outcome::failure(latin(ReportTexts::kNotFound));
         return result;
     }
+    result.path = info.filePath();
     QFile file(info.filePath());
     if (!file.open(QIODevice::ReadOnly)) {
         result.outcome = Outcome::failure(latin(ReportTexts::kCannotOpen), systemError(file));
@@ -340,6 +380,50 @@ Report::GreetingResult Report::lastSessionGreeting(int today) const
     return result;
 }
 
+Report::SignInResult Report::readAtSignIn(int today) const
+{
+    SignInResult result;
+    const Opened opened = open();
+    if (!opened.outcome) {
+        result.outcome = opened.outcome;
+        return result;
+    }
+    QFile file(opened.path);
+    const bool isOpen = file.open(QIODevice::ReadOnly);
+    // The header and the last records: one read for a short report, two for a long one.
+    const qint64 last = isOpen ? std::min(opened.nextRecord, file.size() / kRecord + 1) - 1 : 0;
+    const qint64 first = std::max<qint64>(2, last - kTailRecords + 1);
+    QByteArray head;
+    QByteArray tail;
+    if (isOpen && first == 2) {
+        const QByteArray all = readRecords(file, 1, std::max<qint64>(1, last));
+        head = all.left(kHeaderName);
+        tail = all.mid(kRecord);
+    } else if (isOpen) {
+        head = file.read(kHeaderName);
+        tail = readRecords(file, first, last);
+    }
+    QString name = Ansi::toText(head);
+    while (name.endsWith(QLatin1Char(' ')))
+        name.chop(1);
+    if (name.isEmpty()) {
+        result.outcome = Outcome::failure(latin(ReportTexts::kErrorReading), systemError(file));
+        return result;
+    }
+    result.name = name;
+    int days = 0;
+    if (last > 1) {
+        if (tail.size() < kRecord) {
+            result.outcome = Outcome::failure(latin(ReportTexts::kErrorReading), systemError(file));
+            return result;
+        }
+        days = today - SessionRecord::fromBytes(QByteArrayView(tail).last(kRecord)).day;
+        result.tenths = todaysPoints(file, last, today, tail);
+    }
+    result.text = Greeting::text(days);
+    return result;
+}
+
 Report::PointsResult Report::pointsToday(int today) const
 {
     PointsResult result;
@@ -348,35 +432,14 @@ Report::PointsResult Report::pointsToday(int today) const
         result.outcome = opened.outcome;
         return result;
     }
-    QFile file(filePath());
+    QFile file(opened.path);
     if (!file.open(QIODevice::ReadOnly)) {
         result.outcome = Outcome::failure(latin(ReportTexts::kCannotOpen), systemError(file));
         return result;
     }
-    // The file may have changed since it was measured; walk what is there now, back from
-    // the last record, reading a block of records at a time (one round trip on a share
-    // for a day's exercises).
-    constexpr qint64 kBlockRecords = 64;
-    int sum = 0;
-    qint64 n = std::min(opened.nextRecord, file.size() / kRecord + 1) - 1;
-    while (n > 1) {
-        const qint64 first = std::max<qint64>(2, n - kBlockRecords + 1);
-        if (!file.seek((first - 1) * kRecord))
-            break;
-        const QByteArray block = file.read((n - first + 1) * kRecord);
-        bool earlierDay = false;
-        for (qint64 k = block.size() / kRecord - 1; k >= 0; --k) {
-            const SessionRecord record = SessionRecord::fromBytes(QByteArrayView(block).sliced(k * kRecord, kRecord));
-            if (record.day != today) {
-                earlierDay = true;
-                break;
-            }
-            sum += recordPoints(record);
-        }
-        if (earlierDay || block.size() != (n - first + 1) * kRecord)
-            break;
-        n = first - 1;
-    }
+    // The file may have changed since it was measured; walk what is there now.
+    const qint64 last = std::min(opened.nextRecord, file.size() / kRecord + 1) - 1;
+    const int sum = last > 1 ? todaysPoints(file, last, today) : 0;
     result.tenths = sum;
     return result;
 }

@@ -120,6 +120,7 @@ public:
     {
         Outcome outcome;
         qint64 nextRecord = 0;
+        QString path; // the report file as found
     };
     Opened open() const;
 
@@ -151,6 +152,19 @@ public:
     // Point tenths of the records dated `today`, walking back from the last record only
     // as far as today's records reach.
     PointsResult pointsToday(int today) const;
+
+    struct SignInResult
+    {
+        Outcome outcome; // as lastSessionGreeting's
+        QString name;
+        QString text;    // the last-session greeting
+        int tenths = 0;  // today's points; 0 when they cannot be read
+    };
+    // What sign-in reads from the report, in one pass: the name and the greeting as
+    // lastSessionGreeting gives them and today's points as pointsToday adds them up, with
+    // the report opened once and read in as few reads as its last records allow (each call
+    // is a round trip when the records folder is a network share).
+    SignInResult readAtSignIn(int today) const;
 
     // Appends the record at the next record number (overwriting a trailing partial
     // record), holding the lock file from measuring the report to the end of the write.

@@ -98,7 +98,9 @@ std::optional<Marker> parse(QByteArrayView bytes)
 
 QString filePath(const QString &folder)
 {
-    return PathNames::resolve(folder, QString::fromLatin1(kFileName));
+    // Always written by this program with this spelling: no search of the folder for
+    // another letter case, which would cost round trips on a share.
+    return PathNames::withSeparator(folder) + QString::fromLatin1(kFileName);
 }
 
 std::optional<Marker> read(const QString &folder)

@@ -271,7 +271,7 @@ QString studentListFilePath(const QString &studentFolder)
 QString listFilePath(int group, const QString &studentFolder, const QString &wordsFolder)
 {
     if (group == 0)
-        return PathNames::resolve(studentFolder, QStringLiteral("klxw.dat"));
+        return studentListFilePath(studentFolder);
     return PathNames::resolve(wordsFolder, groupFileName(group));
 }
 

@@ -294,6 +294,55 @@ private slots:
         QCOMPARE(Report(folder).pointsToday(9000).tenths, expected);
     }
 
+    // Sign-in's one pass over the report gives what the greeting and today's points give
+    // one at a time.
+    void signInReadAgreesWithItsParts_data()
+    {
+        QTest::addColumn<int>("earlier"); // records of the day before
+        QTest::addColumn<int>("today");   // records of today
+        QTest::addColumn<int>("stray");   // bytes of a partial record at the end
+        QTest::addRow("header only") << 0 << 0 << 0;
+        QTest::addRow("a few today") << 2 << 3 << 0;
+        QTest::addRow("nothing today") << 5 << 0 << 0;
+        QTest::addRow("long report, today in two blocks") << 200 << 90 << 0;
+        QTest::addRow("long report, nothing today") << 300 << 0 << 7;
+        QTest::addRow("exactly one block") << 0 << 63 << 0;
+    }
+
+    void signInReadAgreesWithItsParts()
+    {
+        QFETCH(int, earlier);
+        QFETCH(int, today);
+        QFETCH(int, stray);
+        QTemporaryDir dir;
+        const QString folder = makeStudent(dir);
+        QByteArray bytes = header("Ann Lee");
+        for (int i = 0; i < earlier; ++i)
+            bytes += recordOn(8990 + i % 9, 30).toBytes();
+        for (int i = 0; i < today; ++i)
+            bytes += recordOn(9000, i % 4 == 0 ? -5 : 10).toBytes();
+        bytes += QByteArray(stray, 'x');
+        QVERIFY(writeFile(folder + QStringLiteral("REPORT.000"), bytes));
+
+        const Report report(folder);
+        const Report::SignInResult once = report.readAtSignIn(9000);
+        const Report::GreetingResult greeting = report.lastSessionGreeting(9000);
+        QVERIFY(once.outcome.ok() && greeting.outcome.ok());
+        QCOMPARE(once.name, greeting.name);
+        QCOMPARE(once.text, greeting.text);
+        QCOMPARE(once.tenths, report.pointsToday(9000).tenths);
+    }
+
+    void signInReadOfAReportWithoutName()
+    {
+        QTemporaryDir dir;
+        const QString folder = makeStudent(dir);
+        QVERIFY(writeFile(folder + QStringLiteral("REPORT.000"), header("") + recordOn(9000, 10).toBytes()));
+        const Report report(folder);
+        QCOMPARE(report.readAtSignIn(9000).outcome.text(), report.lastSessionGreeting(9000).outcome.text());
+        QCOMPARE(report.readAtSignIn(9000).outcome.text(), QStringLiteral("#Error Reading Report"));
+    }
+
     void folderWithoutIdentificationHasNoReport()
     {
         QTemporaryDir dir;

@@ -74,16 +74,15 @@ SessionOpener::Greeting SessionOpener::readReport(int today)
 {
     Greeting greeting;
     const Report report(m_session.studentFolder);
-    const Report::GreetingResult last = report.lastSessionGreeting(today);
-    if (!last.outcome) {
-        greeting.errors = last.outcome;
+    // Name, greeting and today's total (below zero included) in one pass over the report.
+    const Report::SignInResult read = report.readAtSignIn(today);
+    if (!read.outcome) {
+        greeting.errors = read.outcome;
         return greeting;
     }
-    m_session.studentName = last.name;
-    greeting.lastSession = last.text;
-    // Today's total is what today's records add up to, below zero included.
-    const Report::PointsResult points = report.pointsToday(today);
-    m_session.pointsTodayTenths = points.outcome ? points.tenths : 0;
+    m_session.studentName = read.name;
+    greeting.lastSession = read.text;
+    m_session.pointsTodayTenths = read.tenths;
     return greeting;
 }
 
