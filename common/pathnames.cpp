@@ -45,6 +45,22 @@ QString resolve(const QString &folder, const QString &name)
     return base + name;
 }
 
+QFileInfo find(const QString &folder, const QString &name)
+{
+    const QString base = withSeparator(folder);
+    QFileInfo exact(base + name);
+    // The type read first brings in the whole status with one call; exists() and size()
+    // then answer from it.
+    if (exact.isFile() || exact.isDir() || exact.exists())
+        return exact;
+    const QStringList entries =
+        QDir(base).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries)
+        if (equalsIgnoringAsciiCase(entry, name))
+            return QFileInfo(base + entry);
+    return exact;
+}
+
 QString resolvePath(const QString &folder, const QString &relative)
 {
     QString current = folder;

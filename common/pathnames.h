@@ -1,6 +1,7 @@
 #pragma once
 // File and folder names are matched without regard to ASCII letter case, as the package's
 // files were always treated; new entries keep the spelling the caller gives.
+#include <QFileInfo>
 #include <QString>
 
 namespace drill {
@@ -13,6 +14,12 @@ inline constexpr char kWaveSuffix[] = ".wav";
 // folder joined with the existing entry whose name equals `name` ignoring ASCII case,
 // or with `name` as given when there is none. `folder` may or may not end with '/'.
 QString resolve(const QString &folder, const QString &name);
+
+// The existing entry of `folder` named `name` without regard to ASCII case, as a QFileInfo
+// whose status was read once (exists, size, type); the exact spelling is tried first, so a
+// folder is listed only when it does not hold that spelling. Names nothing that exists:
+// folder + `name`.
+QFileInfo find(const QString &folder, const QString &name);
 
 // Resolves every component of a relative path below an existing folder ("WORDS/words001.dat").
 QString resolvePath(const QString &folder, const QString &relative);

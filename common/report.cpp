@@ -287,32 +287,35 @@ QString Report::lockFilePath() const
 Report::Opened Report::open() const
 {
     Opened result;
-    if (m_folder.isEmpty() || !QFileInfo(m_folder).isDir()) {
+    if (m_folder.isEmpty()) {
         result.outcome = Outcome::failure(latin(ReportTexts::kNotFound));
         return result;
     }
-    // On a network share every call is a round trip: the report is looked up once, and the
-    // identification file only when a new report may have to be started.
-    QFileInfo info(filePath());
+    // On a network share every call is a round trip: the report is looked up by its own
+    // spelling with one status call, the folder searched for another spelling only when
+    // that finds nothing, and the identification file only when a new report may have to
+    // be started. A missing student folder has neither file: "not found" as before.
+    QFileInfo info = PathNames::find(m_folder, QString::fromLatin1(StudentFiles::kReport));
     const bool exists = info.exists();
     const bool tooShort = exists && info.size() < kRecord;
     if ((!exists || tooShort) && StudentFolder::isStudentFolder(m_folder)) {
         result.outcome = startNew();
         if (!result.outcome)
             return result;
-        info = QFileInfo(filePath());
+        info = PathNames::find(m_folder, QString::fromLatin1(StudentFiles::kReport));
     }
     if (!info.isFile()) {
         result.outcome = Outcome::failure(latin(ReportTexts::kNotFound));
         return result;
     }
     result.path = info.filePath();
-    QFile file(info.filePath());
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.outcome = Outcome::failure(latin(ReportTexts::kCannotOpen), systemError(file));
+    auto file = std::make_shared<QFile>(result.path);
+    if (!file->open(QIODevice::ReadOnly)) {
+        result.outcome = Outcome::failure(latin(ReportTexts::kCannotOpen), systemError(*file));
         return result;
     }
-    result.nextRecord = file.size() / kRecord + 1;
+    result.nextRecord = file->size() / kRecord + 1;
+    result.file = std::move(file);
     return result;
 }
 
@@ -368,9 +371,9 @@ Report::GreetingResult Report::lastSessionGreeting(int today) const
     result.name = name.name;
     int days = 0;
     if (opened.nextRecord > 2) {
-        QFile file(filePath());
+        QFile &file = *opened.file;
         QByteArray bytes;
-        if (!file.open(QIODevice::ReadOnly) || !readRecord(file, opened.nextRecord - 1, bytes)) {
+        if (!readRecord(file, opened.nextRecord - 1, bytes)) {
             result.outcome = Outcome::failure(latin(ReportTexts::kErrorReading), systemError(file));
             return result;
         }
@@ -388,18 +391,17 @@ Report::SignInResult Report::readAtSignIn(int today) const
         result.outcome = opened.outcome;
         return result;
     }
-    QFile file(opened.path);
-    const bool isOpen = file.open(QIODevice::ReadOnly);
+    QFile &file = *opened.file;
     // The header and the last records: one read for a short report, two for a long one.
-    const qint64 last = isOpen ? std::min(opened.nextRecord, file.size() / kRecord + 1) - 1 : 0;
+    const qint64 last = std::min(opened.nextRecord, file.size() / kRecord + 1) - 1;
     const qint64 first = std::max<qint64>(2, last - kTailRecords + 1);
     QByteArray head;
     QByteArray tail;
-    if (isOpen && first == 2) {
+    if (first == 2) {
         const QByteArray all = readRecords(file, 1, std::max<qint64>(1, last));
         head = all.left(kHeaderName);
         tail = all.mid(kRecord);
-    } else if (isOpen) {
+    } else {
         head = file.read(kHeaderName);
         tail = readRecords(file, first, last);
     }
@@ -432,11 +434,7 @@ Report::PointsResult Report::pointsToday(int today) const
         result.outcome = opened.outcome;
         return result;
     }
-    QFile file(opened.path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.outcome = Outcome::failure(latin(ReportTexts::kCannotOpen), systemError(file));
-        return result;
-    }
+    QFile &file = *opened.file;
     // The file may have changed since it was measured; walk what is there now.
     const qint64 last = std::min(opened.nextRecord, file.size() / kRecord + 1) - 1;
     const int sum = last > 1 ? todaysPoints(file, last, today) : 0;
@@ -486,12 +484,7 @@ Report::ContentResult Report::readAll() const
         result.outcome = opened.outcome;
         return result;
     }
-    QFile file(filePath());
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.outcome = Outcome::failure(latin(ReportTexts::kCannotOpen), systemError(file));
-        return result;
-    }
-    result.content = parseReport(file.readAll());
+    result.content = parseReport(opened.file->readAll());
     return result;
 }
 

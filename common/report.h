@@ -5,12 +5,14 @@
 #include "common/outcome.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
 
 #include <array>
 #include <chrono>
+#include <memory>
 
 namespace drill {
 
@@ -121,6 +123,9 @@ public:
         Outcome outcome;
         qint64 nextRecord = 0;
         QString path; // the report file as found
+        // The report, open for reading while this result lives: a reader goes on with it
+        // rather than opening the file again (a round trip on a network share).
+        std::shared_ptr<QFile> file;
     };
     Opened open() const;
 

@@ -119,6 +119,11 @@ bool isStudentFolder(const QString &folder)
 {
     if (folder.isEmpty())
         return false;
+    // The usual spelling answers with one status call (a round trip on a network share);
+    // the folder is searched only when it is not there.
+    const QFileInfo plain = PathNames::find(folder, latin(StudentFiles::kIdentification));
+    if (plain.exists())
+        return plain.isFile();
     return QFileInfo(identificationPath(folder)).isFile();
 }
 
@@ -271,7 +276,7 @@ void removeLock(const QString &folder, Lock lock)
 
 bool isLocked(const QString &folder, Lock lock)
 {
-    return QFileInfo(filePath(folder, lockFileName(lock))).isFile();
+    return PathNames::find(folder, latin(lockFileName(lock))).isFile();
 }
 
 QString lockPassword(const QString &folder, Lock lock)

@@ -72,6 +72,22 @@ private slots:
         QCOMPARE(PathNames::resolve(base, QStringLiteral("WORDS001.D\u00c4T")), base + QStringLiteral("WORDS001.D\u00c4T"));
     }
 
+    // find() gives what resolve() names, with its status already read.
+    void findIgnoresCase()
+    {
+        QTemporaryDir dir;
+        const QString base = dir.path() + QLatin1Char('/');
+        QVERIFY(writeFile(base + QStringLiteral("Report.000"), QByteArray(40, 'x')));
+        QVERIFY(writeFile(base + QStringLiteral("KLXW.DAT"), QByteArray(3, 'x')));
+        for (const QString &name : {QStringLiteral("REPORT.000"), QStringLiteral("KLXW.DAT"), QStringLiteral("missing")}) {
+            const QFileInfo found = PathNames::find(dir.path(), name);
+            QCOMPARE(found.filePath(), PathNames::resolve(dir.path(), name));
+            QCOMPARE(found.exists(), name != QLatin1String("missing"));
+        }
+        QCOMPARE(PathNames::find(base, QStringLiteral("report.000")).size(), 40);
+        QVERIFY(!PathNames::find(base + QStringLiteral("gone"), QStringLiteral("REPORT.000")).exists());
+    }
+
     void plainNames_data()
     {
         QTest::addColumn<QString>("name");

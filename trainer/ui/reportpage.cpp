@@ -90,14 +90,12 @@ Outcome ReportPage::showReport(const QString &studentFolder)
     const Report::Opened opened = report.open();
     if (!opened.outcome.ok())
         return opened.outcome;
-    // The whole report in one read; a failure on the way ends the fill.
-    QFile file(report.filePath());
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError || bytes.size() != file.size())
+    // The whole report in one read of the file as opened; a failure on the way ends the fill.
+    QFile &file = *opened.file;
+    const qint64 size = file.size();
+    const QByteArray bytes = file.read(size);
+    if (file.error() != QFileDevice::NoError || bytes.size() != size)
         return Outcome::failure(QString::fromLatin1(kProblemReading), file.errorString());
-    file.close();
     ReportTable table = ReportTable::build(parseReport(bytes).records, m_dateSeparator);
     m_model->setRows(std::move(table.rows));
     m_panel->show();
