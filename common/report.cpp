@@ -231,6 +231,15 @@ QString text(int daysSinceLast)
 
 namespace {
 
+// The student's name of a report's header bytes: the text without trailing spaces.
+QString headerNameText(const QByteArray &head)
+{
+    QString name = Ansi::toText(head);
+    while (name.endsWith(QLatin1Char(' ')))
+        name.chop(1);
+    return name;
+}
+
 // Records to read in one go when walking back through a day's records.
 constexpr qint64 kTailRecords = 64;
 
@@ -344,9 +353,7 @@ Report::NameResult Report::readStudentName() const
     QByteArray head;
     if (file.open(QIODevice::ReadOnly))
         head = file.read(kHeaderName);
-    QString name = Ansi::toText(head);
-    while (name.endsWith(QLatin1Char(' ')))
-        name.chop(1);
+    const QString name = headerNameText(head);
     if (name.isEmpty()) {
         result.outcome = Outcome::failure(latin(ReportTexts::kErrorReading), systemError(file));
         return result;
@@ -405,9 +412,7 @@ Report::SignInResult Report::readAtSignIn(int today) const
         head = file.read(kHeaderName);
         tail = readRecords(file, first, last);
     }
-    QString name = Ansi::toText(head);
-    while (name.endsWith(QLatin1Char(' ')))
-        name.chop(1);
+    const QString name = headerNameText(head);
     if (name.isEmpty()) {
         result.outcome = Outcome::failure(latin(ReportTexts::kErrorReading), systemError(file));
         return result;

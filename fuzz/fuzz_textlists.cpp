@@ -3,36 +3,14 @@
 // read: every planned record is a whole record of at most 101 items that reads back as
 // the list planned.
 #include "common/listinterchange.h"
+#include "plancheck.h"
 
 #include <cstddef>
 #include <cstdint>
 
 using namespace drill;
 
-namespace {
-
-void check(bool ok)
-{
-    if (!ok)
-        __builtin_trap();
-}
-
-void checkPlan(const ListInterchange::Source &source, const ListInterchange::PlanOptions &options)
-{
-    check(source.error.isEmpty() || source.lists.isEmpty());
-    const ListInterchange::Plan plan = ListInterchange::plan(source, options);
-    check(plan.error == source.error);
-    for (const ListInterchange::PlannedList &list : plan.lists) {
-        check(list.record.size() == WordList::kRecordLength);
-        check(!list.items.isEmpty() && list.items.size() <= ListInterchange::kMaxItems);
-        const WordList::ListRecord read = WordList::parseRecord(list.record);
-        check(read.title == list.title);
-        check(read.type == list.type);
-        check(read.items == list.items);
-    }
-}
-
-} // namespace
+using namespace drill::PlanCheck;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
