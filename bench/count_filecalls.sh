@@ -6,7 +6,7 @@ set -euo pipefail
 build="${1:-build}"
 trace="$(mktemp)"
 trap 'rm -f "$trace"' EXIT
-strace -f -y -qq -s 512 -e trace=%file,read,write,openat,newfstatat -o "$trace" "$build/bench/bench_filecalls" 2>/dev/null
+strace -f -y -qq -s 512 -e trace=%file,read,write,pread64,pwrite64,openat,newfstatat -o "$trace" "$build/bench/bench_filecalls" 2>/dev/null
 store="$(grep -o '@@ store [^"]*' "$trace" | head -1 | sed 's/^@@ store //; s/\\n$//')"
 count() {
   awk -v from="@@ begin $1" -v to="@@ end $1" -v store="$store" '

@@ -1,50 +1,154 @@
 #include "common/filelock.h"
 
-#include "common/wholefile.h"
+#include "common/readfile.h"
+#include "common/sessionmarker.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <QThread>
 
 #include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace drill {
 
 namespace {
 
-// QLockFile tells only that it could not make its file, not why: writing a file in the
-// same folder gives the system's reason (read-only file system, no space left, folder
-// gone).
-QString reasonLockCannotBeMade(const QString &folder)
-{
-    const Outcome probe = WholeFile::probeFolder(folder);
-    return probe ? QStringLiteral("its lock file could not be made") : probe.systemError();
-}
+// How long the holder keeps trying to remove its lock file when the server refuses (a
+// waiting computer has it open for a moment to read who holds it).
+constexpr int kRemoveTries = 50;
+constexpr int kRemovePauseMs = 10;
+// More than any lock file's three lines.
+constexpr qint64 kMostBytes = 1024;
 
 } // namespace
 
-FileLock::FileLock(const QString &lockPath, const QString &filePath, const QString &busy, const Wait &wait)
-    : m_file(lockPath)
+QByteArray FileLock::content(qint64 pid, const QString &program, const QString &host)
 {
-    m_file.setStaleLockTime(kStaleLockMs);
+    return QByteArray::number(pid) + '\n' + program.toUtf8() + '\n' + host.toUtf8() + '\n';
+}
+
+FileLock::FileLock(const QString &lockPath, const QString &filePath, const QString &busy, const Wait &wait)
+    : m_path(lockPath)
+{
     const QString where = QDir::toNativeSeparators(filePath);
     const int step = std::max(1, wait.stepMs);
+    bool holderRead = false;
     for (int waited = 0;; waited += step) {
-        if (m_file.tryLock(0))
+        const Attempt attempt = tryTake();
+        if (attempt == Attempt::Taken)
             return;
-        if (m_file.error() != QLockFile::LockFailedError) {
-            m_error = QStringLiteral("%1: %2").arg(where, reasonLockCannotBeMade(QFileInfo(lockPath).absolutePath()));
-            return;
+        if (attempt == Attempt::Failed)
+            break;
+        // Who holds it is read once; after that only the lock file's age is looked at.
+        if (QDateTime judged; isStale(!std::exchange(holderRead, true), wait.staleMs, judged)) {
+            // Removed only while it is still the file judged: another waiter may have
+            // taken over in between and made a lock of its own.
+            if (QFileInfo(m_path).lastModified() == judged)
+                QFile::remove(m_path);
+            continue;
         }
         if (waited >= wait.totalMs) {
-            m_error = QStringLiteral("%1: %2").arg(where, busy);
-            return;
+            m_busy = true;
+            m_reason = busy;
+            break;
         }
-        if (wait.pause)
-            wait.pause(step);
-        else
-            QThread::msleep(step);
+        this->wait(wait, step);
     }
+    m_error = QStringLiteral("%1: %2").arg(where, m_reason);
+}
+
+FileLock::~FileLock()
+{
+    if (!m_held)
+        return;
+    for (int attempt = 0; attempt < kRemoveTries; ++attempt) {
+        if (QFile::remove(m_path) || !QFile::exists(m_path))
+            return;
+        QThread::msleep(kRemovePauseMs);
+    }
+    // Left behind: it is taken over once it is older than the stale limit.
+}
+
+FileLock::Attempt FileLock::tryTake()
+{
+    const QByteArray bytes = content(QCoreApplication::applicationPid(), QCoreApplication::applicationName(),
+                                     QSysInfo::machineHostName());
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(m_path);
+    int fd;
+    do
+        fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        if (errno == EEXIST)
+            return Attempt::Held;
+        m_reason = qt_error_string(errno);
+        return Attempt::Failed;
+    }
+    const bool written = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    const int writeErrno = errno;
+    if (::close(fd) != 0 || !written) {
+        m_reason = qt_error_string(written ? errno : writeErrno);
+        ::unlink(name.constData());
+        return Attempt::Failed;
+    }
+#else
+    QFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (file.exists())
+            return Attempt::Held;
+        m_reason = file.errorString();
+        return Attempt::Failed;
+    }
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        m_reason = file.errorString();
+        file.close();
+        file.remove();
+        return Attempt::Failed;
+    }
+#endif
+    m_held = true;
+    return Attempt::Taken;
+}
+
+bool FileLock::isStale(bool readHolder, int staleMs, QDateTime &judged)
+{
+    const QFileInfo status(m_path);
+    if (!status.exists())
+        return false; // gone meanwhile: the next attempt takes it
+    judged = status.lastModified();
+    const qint64 age = status.lastModified().msecsTo(QDateTime::currentDateTime());
+    if (staleMs > 0 && std::abs(age) > staleMs)
+        return true;
+    if (!readHolder)
+        return false;
+    // A holder of this computer is asked after at once: a process that ended left it.
+    const QList<QByteArray> lines = ReadFile::readWhole(m_path).left(kMostBytes).split('\n');
+    if (lines.size() < 3)
+        return false;
+    bool ok = false;
+    const qint64 pid = lines[0].toLongLong(&ok);
+    const QString host = QString::fromUtf8(lines[2]);
+    return ok && host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0
+           && !SessionMarker::processRuns(pid);
+}
+
+void FileLock::wait(const Wait &wait, int ms)
+{
+    if (wait.pause)
+        wait.pause(ms);
+    else
+        QThread::msleep(ms);
 }
 
 } // namespace drill

@@ -1,10 +1,14 @@
 #pragma once
 // Keeps a second writer, on this computer or another one sharing the folder, out of a file
-// while one reads, changes and writes it: a lock file beside it, taken for the life of the
-// object. A lock left behind by a writer that died is taken over; a lock held by a working
-// writer is waited for, but only so long, and then the lock is refused rather than the
-// file written without it.
-#include <QLockFile>
+// while one reads, changes and writes it: a lock file beside it, made only when no other
+// exists and removed when the object goes. A lock left behind by a writer that died is
+// taken over; a lock held by a working writer is waited for, but only so long, and then the
+// lock is refused rather than the file written without it.
+//
+// Made for network shares: a waiting writer looks at the lock file's status, and opens it
+// to read who holds it only once, because a server refuses to delete a file that another
+// computer holds open; the holder tries its removal again for a moment when refused.
+#include <QDateTime>
 #include <QString>
 
 #include <functional>
@@ -15,28 +19,49 @@ class FileLock
 {
 public:
     // How long to wait for a lock that another writer holds, in steps of `stepMs`; `pause`
-    // waits one step (tests give one that does not sleep).
+    // waits one step (tests give one that does not sleep). A lock older than `staleMs` is
+    // taken for one whose writer died where the writer's process cannot be asked after
+    // (another computer): every change takes milliseconds.
     struct Wait
     {
         int totalMs = 5000;
         int stepMs = 10;
         std::function<void(int ms)> pause;
+        int staleMs = kStaleLockMs;
     };
-    // A lock older than this is taken for one whose writer died, where the writer's process
-    // cannot be asked after (another computer). Every change takes milliseconds.
     static constexpr int kStaleLockMs = 15000;
 
     // Takes the lock file `lockPath`; `filePath` names the locked file in the error, and
     // `busy` says what holds it ("the group is being changed by another copy of the editor").
     FileLock(const QString &lockPath, const QString &filePath, const QString &busy, const Wait &wait);
+    ~FileLock();
+    FileLock(const FileLock &) = delete;
+    FileLock &operator=(const FileLock &) = delete;
 
     bool locked() const { return m_error.isEmpty(); }
+    // Another writer held the lock for the whole wait (rather than the lock file failing).
+    bool busy() const { return m_busy; }
     // Why the lock was not taken, as the file's path and the reason.
     QString error() const { return m_error; }
+    // The reason alone: `busy`, or the system's description of why the lock file could
+    // not be made.
+    QString reason() const { return m_reason; }
+
+    // What a lock file holds: the process number, the program and the computer, one line
+    // each (the layout QLockFile uses, so either kind of holder is understood).
+    static QByteArray content(qint64 pid, const QString &program, const QString &host);
 
 private:
-    QLockFile m_file;
+    enum class Attempt { Taken, Held, Failed };
+    Attempt tryTake();
+    bool isStale(bool readHolder, int staleMs, QDateTime &judged);
+    void wait(const Wait &wait, int ms);
+
+    QString m_path;
     QString m_error;
+    QString m_reason;
+    bool m_busy = false;
+    bool m_held = false;
 };
 
 } // namespace drill

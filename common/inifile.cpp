@@ -1,9 +1,8 @@
 #include "common/inifile.h"
 
 #include "common/ansi.h"
+#include "common/readfile.h"
 #include "common/wholefile.h"
-
-#include <QFile>
 
 #include <cstring>
 #include <string>
@@ -36,18 +35,20 @@ constexpr char kNoMemory[] = "Not enough memory";
 constexpr char kNoFile[] = "No settings file or section is set";
 constexpr char kLineBreak[] = "A value cannot hold a line break";
 
-// Reads the file into the parser; a missing or unreadable file gives an empty parser and
-// the reason in `error`.
+// Reads the file into the parser; a missing file gives an empty parser (and true), an
+// unreadable one an empty parser, false and the reason in `error`. The file is opened once
+// and read to its end: no separate check that it exists.
 bool load(const QString &fileName, CSimpleIniA &ini, QString *error = nullptr)
 {
     ini.SetQuotes(true);
-    QFile file(fileName);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    QString failure;
+    bool missing = false;
+    const QByteArray bytes = ReadFile::readWhole(fileName, &failure, &missing);
+    if (missing)
+        return true;
+    if (!failure.isEmpty()) {
         if (error)
-            *error = file.errorString();
+            *error = failure;
         return false;
     }
     if (ini.LoadData(bytes.constData(), static_cast<size_t>(bytes.size())) < 0) {
@@ -116,7 +117,7 @@ Outcome IniFile::store(const QString &key, const QString &value)
             return Outcome::fileFailure(QString::fromLatin1(kLineBreak));
     CSimpleIniA ini(false, false, false);
     QString unreadable;
-    if (QFile::exists(m_fileName) && !load(m_fileName, ini, &unreadable))
+    if (!load(m_fileName, ini, &unreadable))
         return Outcome::fileFailure(unreadable); // never replace a file we could not read
     if (ini.SetValue(bytes(m_section).constData(), bytes(key).constData(), bytes(value).constData()) < 0)
         return Outcome::fileFailure(QString::fromLatin1(kNoMemory));
@@ -126,8 +127,6 @@ Outcome IniFile::store(const QString &key, const QString &value)
 bool IniFile::remove(const QString &key)
 {
     CSimpleIniA ini(false, false, false);
-    if (!QFile::exists(m_fileName))
-        return true;
     if (!load(m_fileName, ini))
         return false;
     if (!ini.Delete(bytes(m_section).constData(), bytes(key).constData(), false))

@@ -1,6 +1,11 @@
 #include "common/pathnames.h"
 
 #include <QDir>
+#include <QFile>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace drill {
 
@@ -32,33 +37,57 @@ static bool equalsIgnoringAsciiCase(const QString &a, const QString &b)
     return true;
 }
 
-QString resolve(const QString &folder, const QString &name)
+QString listedSpelling(const QString &folder, const QString &name)
 {
     const QString base = withSeparator(folder);
-    if (QFileInfo::exists(base + name))
-        return base + name;
     const QStringList entries =
         QDir(base).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &entry : entries)
         if (equalsIgnoringAsciiCase(entry, name))
             return base + entry;
-    return base + name;
+    return QString();
 }
 
-QFileInfo find(const QString &folder, const QString &name)
+QString resolve(const QString &folder, const QString &name)
 {
     const QString base = withSeparator(folder);
-    QFileInfo exact(base + name);
-    // The type read first brings in the whole status with one call; exists() and size()
-    // then answer from it.
-    if (exact.isFile() || exact.isDir() || exact.exists())
+    if (QFileInfo::exists(base + name))
+        return base + name;
+    const QString listed = listedSpelling(base, name);
+    return listed.isEmpty() ? base + name : listed;
+}
+
+// One status call for `path` (a round trip on a network share).
+static Entry statusOf(const QString &path)
+{
+    Entry entry;
+    entry.path = path;
+#ifdef Q_OS_UNIX
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return entry;
+    entry.type = S_ISREG(status.st_mode)   ? Entry::Type::File
+                 : S_ISDIR(status.st_mode) ? Entry::Type::Folder
+                                           : Entry::Type::Other;
+    entry.bytes = status.st_size;
+#else
+    const QFileInfo info(path);
+    if (!info.exists())
+        return entry;
+    entry.type = info.isFile() ? Entry::Type::File : info.isDir() ? Entry::Type::Folder : Entry::Type::Other;
+    entry.bytes = info.size();
+#endif
+    return entry;
+}
+
+Entry find(const QString &folder, const QString &name)
+{
+    const QString base = withSeparator(folder);
+    const Entry exact = statusOf(base + name);
+    if (exact.exists())
         return exact;
-    const QStringList entries =
-        QDir(base).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &entry : entries)
-        if (equalsIgnoringAsciiCase(entry, name))
-            return QFileInfo(base + entry);
-    return exact;
+    const QString listed = listedSpelling(base, name);
+    return listed.isEmpty() ? exact : statusOf(listed);
 }
 
 QString resolvePath(const QString &folder, const QString &relative)

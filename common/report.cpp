@@ -1,15 +1,13 @@
 #include "common/report.h"
 
 #include "common/ansi.h"
+#include "common/filelock.h"
 #include "common/pathnames.h"
+#include "common/readfile.h"
 #include "common/studentfolder.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QTemporaryFile>
-#include <QThread>
 
 #include <algorithm>
 
@@ -30,9 +28,6 @@ constexpr std::chrono::seconds kStaleLock{30};
 // How often a waiting append tries the lock again: short, as an append holds it only
 // for milliseconds.
 constexpr std::chrono::milliseconds kLockRetry{10};
-// About what the lock file holds (process number, program and host name): written to a
-// probe file to find out why the lock file could not be made.
-constexpr int kLockFileBytes = 128;
 
 QString latin(const char *text) { return QString::fromLatin1(text); }
 
@@ -56,18 +51,6 @@ QString systemError(const QFileDevice &file)
 
 qint8 signedByte(int v) { return static_cast<qint8>(std::clamp(v, -128, 127)); }
 
-// The system's reason why no lock file can be made in `folder` (full, read-only, no
-// rights), found by making and writing a probe file there the way the lock file is made.
-QString whyNoLockFile(const QString &folder)
-{
-    QTemporaryFile probe(PathNames::withSeparator(folder) + QLatin1String(kLockFileName) + QStringLiteral(".XXXXXX"));
-    if (!probe.open())
-        return probe.errorString();
-    if (probe.write(QByteArray(kLockFileBytes, '0')) != kLockFileBytes || !probe.flush())
-        return probe.errorString();
-    return QStringLiteral("the lock file %1 cannot be made").arg(QLatin1String(kLockFileName));
-}
-
 // Writes `bytes` at `at`, again and again while the system takes only part of them, so
 // that a failure is reported with the system's reason.
 QString writeAt(QFile &file, qint64 at, const QByteArray &bytes)
@@ -84,11 +67,9 @@ QString writeAt(QFile &file, qint64 at, const QByteArray &bytes)
 }
 
 // Reads record n (numbered from 1) of an open report; false when it is not whole.
-bool readRecord(QFile &file, qint64 n, QByteArray &out)
+bool readRecord(ReadFile &file, qint64 n, QByteArray &out)
 {
-    if (!file.seek((n - 1) * kRecord))
-        return false;
-    out = file.read(kRecord);
+    out = file.readAt((n - 1) * kRecord, kRecord);
     return out.size() == kRecord;
 }
 
@@ -244,17 +225,15 @@ QString headerNameText(const QByteArray &head)
 constexpr qint64 kTailRecords = 64;
 
 // Reads records `first` to `last` (from 1) in one read; fewer bytes when the file ends.
-QByteArray readRecords(QFile &file, qint64 first, qint64 last)
+QByteArray readRecords(ReadFile &file, qint64 first, qint64 last)
 {
-    if (!file.seek((first - 1) * kRecord))
-        return QByteArray();
-    return file.read((last - first + 1) * kRecord);
+    return file.readAt((first - 1) * kRecord, (last - first + 1) * kRecord);
 }
 
 // Today's points: the records from `last` back (record 1 is the header), as long as they
 // are dated today, read a block at a time; `tail`, when given, holds records
 // last - tail/18 + 1 to last already read.
-int todaysPoints(QFile &file, qint64 last, int today, QByteArray tail = QByteArray())
+int todaysPoints(ReadFile &file, qint64 last, int today, QByteArray tail = QByteArray())
 {
     int sum = 0;
     qint64 n = last;
@@ -300,30 +279,32 @@ Report::Opened Report::open() const
         result.outcome = Outcome::failure(latin(ReportTexts::kNotFound));
         return result;
     }
-    // On a network share every call is a round trip: the report is looked up by its own
-    // spelling with one status call, the folder searched for another spelling only when
-    // that finds nothing, and the identification file only when a new report may have to
-    // be started. A missing student folder has neither file: "not found" as before.
-    QFileInfo info = PathNames::find(m_folder, QString::fromLatin1(StudentFiles::kReport));
-    const bool exists = info.exists();
-    const bool tooShort = exists && info.size() < kRecord;
-    if ((!exists || tooShort) && StudentFolder::isStudentFolder(m_folder)) {
+    // On a network share every call is a round trip: the report is opened by its own
+    // spelling, the folder searched for another spelling only when that finds nothing, the
+    // size asked once, and the identification file looked at only when a new report may
+    // have to be started. A missing student folder has neither file: "not found" as before.
+    auto file = std::make_shared<ReadFile>();
+    const QString name = QString::fromLatin1(StudentFiles::kReport);
+    qint64 size = file->openIn(m_folder, name) ? file->size() : -1;
+    if ((file->missing() || (size >= 0 && size < kRecord)) && StudentFolder::isStudentFolder(m_folder)) {
         result.outcome = startNew();
         if (!result.outcome)
             return result;
-        info = PathNames::find(m_folder, QString::fromLatin1(StudentFiles::kReport));
+        file = std::make_shared<ReadFile>();
+        size = file->openIn(m_folder, name) ? file->size() : -1;
     }
-    if (!info.isFile()) {
+    // A folder in the report's place is no report either.
+    if (file->missing() || (size < 0 && QFileInfo(file->path()).isDir())) {
         result.outcome = Outcome::failure(latin(ReportTexts::kNotFound));
         return result;
     }
-    result.path = info.filePath();
-    auto file = std::make_shared<QFile>(result.path);
-    if (!file->open(QIODevice::ReadOnly)) {
-        result.outcome = Outcome::failure(latin(ReportTexts::kCannotOpen), systemError(*file));
+    if (size < 0) {
+        result.outcome = Outcome::failure(latin(ReportTexts::kCannotOpen), file->errorString());
         return result;
     }
-    result.nextRecord = file->size() / kRecord + 1;
+    result.path = file->path();
+    result.size = size;
+    result.nextRecord = size / kRecord + 1;
     result.file = std::move(file);
     return result;
 }
@@ -349,13 +330,13 @@ Outcome Report::startNew() const
 Report::NameResult Report::readStudentName() const
 {
     NameResult result;
-    QFile file(filePath());
+    ReadFile file(filePath());
     QByteArray head;
-    if (file.open(QIODevice::ReadOnly))
-        head = file.read(kHeaderName);
+    if (file.open())
+        head = file.readAt(0, kHeaderName);
     const QString name = headerNameText(head);
     if (name.isEmpty()) {
-        result.outcome = Outcome::failure(latin(ReportTexts::kErrorReading), systemError(file));
+        result.outcome = Outcome::failure(latin(ReportTexts::kErrorReading), file.errorString());
         return result;
     }
     result.name = name;
@@ -378,10 +359,10 @@ Report::GreetingResult Report::lastSessionGreeting(int today) const
     result.name = name.name;
     int days = 0;
     if (opened.nextRecord > 2) {
-        QFile &file = *opened.file;
+        ReadFile &file = *opened.file;
         QByteArray bytes;
         if (!readRecord(file, opened.nextRecord - 1, bytes)) {
-            result.outcome = Outcome::failure(latin(ReportTexts::kErrorReading), systemError(file));
+            result.outcome = Outcome::failure(latin(ReportTexts::kErrorReading), file.errorString());
             return result;
         }
         days = today - SessionRecord::fromBytes(bytes).day;
@@ -398,9 +379,9 @@ Report::SignInResult Report::readAtSignIn(int today) const
         result.outcome = opened.outcome;
         return result;
     }
-    QFile &file = *opened.file;
+    ReadFile &file = *opened.file;
     // The header and the last records: one read for a short report, two for a long one.
-    const qint64 last = std::min(opened.nextRecord, file.size() / kRecord + 1) - 1;
+    const qint64 last = opened.nextRecord - 1;
     const qint64 first = std::max<qint64>(2, last - kTailRecords + 1);
     QByteArray head;
     QByteArray tail;
@@ -409,19 +390,19 @@ Report::SignInResult Report::readAtSignIn(int today) const
         head = all.left(kHeaderName);
         tail = all.mid(kRecord);
     } else {
-        head = file.read(kHeaderName);
+        head = file.readAt(0, kHeaderName);
         tail = readRecords(file, first, last);
     }
     const QString name = headerNameText(head);
     if (name.isEmpty()) {
-        result.outcome = Outcome::failure(latin(ReportTexts::kErrorReading), systemError(file));
+        result.outcome = Outcome::failure(latin(ReportTexts::kErrorReading), file.errorString());
         return result;
     }
     result.name = name;
     int days = 0;
     if (last > 1) {
         if (tail.size() < kRecord) {
-            result.outcome = Outcome::failure(latin(ReportTexts::kErrorReading), systemError(file));
+            result.outcome = Outcome::failure(latin(ReportTexts::kErrorReading), file.errorString());
             return result;
         }
         days = today - SessionRecord::fromBytes(QByteArrayView(tail).last(kRecord)).day;
@@ -439,9 +420,8 @@ Report::PointsResult Report::pointsToday(int today) const
         result.outcome = opened.outcome;
         return result;
     }
-    QFile &file = *opened.file;
-    // The file may have changed since it was measured; walk what is there now.
-    const qint64 last = std::min(opened.nextRecord, file.size() / kRecord + 1) - 1;
+    ReadFile &file = *opened.file;
+    const qint64 last = opened.nextRecord - 1;
     const int sum = last > 1 ? todaysPoints(file, last, today) : 0;
     result.tenths = sum;
     return result;
@@ -456,22 +436,27 @@ Outcome Report::append(const SessionRecord &record) const
         return Outcome::failure(latin(ReportTexts::kErrorWriting), reason).then(latin(ReportTexts::kWriteProtected));
     };
 
-    QLockFile lock(lockFilePath());
-    lock.setStaleLockTime(kStaleLock);
-    const QDeadlineTimer deadline(m_lockWait);
-    while (!lock.tryLock(std::chrono::milliseconds::zero())) {
-        if (lock.error() != QLockFile::LockFailedError)
-            return failed(whyNoLockFile(m_folder));
-        if (deadline.hasExpired())
-            return failed(latin(ReportTexts::kInUse));
-        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(kLockRetry.count(), deadline.remainingTime())));
-    }
+    FileLock::Wait wait;
+    wait.totalMs = int(m_lockWait.count());
+    wait.stepMs = int(kLockRetry.count());
+    wait.staleMs = int(std::chrono::milliseconds(kStaleLock).count());
+    const FileLock lock(lockFilePath(), filePath(), latin(ReportTexts::kInUse), wait);
+    if (!lock.locked())
+        return failed(lock.reason());
 
-    // Measured again under the lock: another process may have appended since open().
-    QFile file(filePath());
+    // Measured again under the lock: another process may have appended since open(). A
+    // network share may still answer with the size it knew a moment ago, so the report is
+    // read on from there to its real end (which also makes the share look again).
+    QFile file(opened.path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return failed(systemError(file));
-    const qint64 size = file.size();
+    qint64 size = std::max(file.size(), opened.size);
+    for (;;) {
+        const QByteArray more = opened.file->readAt(size, kTailRecords * kRecord);
+        if (more.isEmpty())
+            break;
+        size += more.size();
+    }
     QString error = writeAt(file, size / kRecord * kRecord, record.toBytes());
     if (!error.isEmpty() && file.size() > size)
         file.resize(size); // drop the part of the record that was written
@@ -489,7 +474,12 @@ Report::ContentResult Report::readAll() const
         result.outcome = opened.outcome;
         return result;
     }
-    result.content = parseReport(opened.file->readAll());
+    const QByteArray bytes = opened.file->readAll();
+    if (!opened.file->errorString().isEmpty()) {
+        result.outcome = Outcome::failure(latin(ReportTexts::kErrorReading), opened.file->errorString());
+        return result;
+    }
+    result.content = parseReport(bytes);
     return result;
 }
 

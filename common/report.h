@@ -3,6 +3,7 @@
 // one 18-byte session record per finished exercise. Every operation opens the file, acts
 // and closes it again; failures come back as the error texts the trainer shows.
 #include "common/outcome.h"
+#include "common/readfile.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -123,9 +124,10 @@ public:
         Outcome outcome;
         qint64 nextRecord = 0;
         QString path; // the report file as found
+        qint64 size = 0; // its size in bytes when it was opened
         // The report, open for reading while this result lives: a reader goes on with it
         // rather than opening the file again (a round trip on a network share).
-        std::shared_ptr<QFile> file;
+        std::shared_ptr<ReadFile> file;
     };
     Opened open() const;
 

@@ -1,6 +1,7 @@
 #include "common/sessionmarker.h"
 
 #include "common/pathnames.h"
+#include "common/readfile.h"
 #include "common/wholefile.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,9 @@
 #else
 #include <cerrno>
 #include <csignal>
+#include <pwd.h>
 #include <sys/types.h>
+#include <unistd.h>
 #endif
 
 namespace drill {
@@ -65,6 +68,12 @@ Self Self::current()
         if (!self.user.isEmpty())
             break;
     }
+#ifndef Q_OS_WIN
+    // Started without a login's environment (a service, a test rig): the account's name.
+    if (self.user.isEmpty())
+        if (const passwd *account = ::getpwuid(::geteuid()))
+            self.user = QString::fromLocal8Bit(account->pw_name);
+#endif
     self.pid = QCoreApplication::applicationPid();
     return self;
 }
@@ -105,10 +114,10 @@ QString filePath(const QString &folder)
 
 std::optional<Marker> read(const QString &folder)
 {
-    QFile file(filePath(folder));
-    if (!file.open(QIODevice::ReadOnly))
+    ReadFile file(filePath(folder));
+    if (!file.open())
         return std::nullopt;
-    const QByteArray bytes = file.read(kMostBytes + 1);
+    const QByteArray bytes = file.readAt(0, kMostBytes + 1);
     if (bytes.size() > kMostBytes)
         return std::nullopt;
     return parse(bytes);
@@ -129,7 +138,9 @@ Standing standing(const std::optional<Marker> &marker, const Self &self, const Q
 
 Outcome write(const QString &folder, const Self &self, const QDateTime &now)
 {
-    return WholeFile::replace(filePath(folder), line(Marker{self.host, self.user, self.pid, now}));
+    // Written in place: a marker caught half-written (or emptied by a failed write) reads
+    // as no marker, which blocks no one, and the write costs two round trips on a share.
+    return WholeFile::writeInPlace(filePath(folder), line(Marker{self.host, self.user, self.pid, now}));
 }
 
 bool removeIfOurs(const QString &folder, const Self &self)

@@ -121,7 +121,7 @@ bool isStudentFolder(const QString &folder)
         return false;
     // The usual spelling answers with one status call (a round trip on a network share);
     // the folder is searched only when it is not there.
-    const QFileInfo plain = PathNames::find(folder, latin(StudentFiles::kIdentification));
+    const PathNames::Entry plain = PathNames::find(folder, latin(StudentFiles::kIdentification));
     if (plain.exists())
         return plain.isFile();
     return QFileInfo(identificationPath(folder)).isFile();

@@ -7,6 +7,7 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -112,6 +113,45 @@ Outcome replace(const QString &path, const QByteArray &bytes)
     if (Outcome status = writer.write(bytes); !status)
         return status;
     return writer.commit();
+}
+
+Outcome writeInPlace(const QString &path, const QByteArray &bytes)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(path);
+    int fd;
+    do
+        fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return Outcome::fileFailure(qt_error_string(errno));
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            break;
+        done += written;
+    }
+    const int writeErrno = errno;
+    const bool closed = ::close(fd) == 0;
+    if (done == bytes.size() && closed)
+        return Outcome::success();
+    const QString reason = qt_error_string(done == bytes.size() ? errno : writeErrno);
+    ::unlink(name.constData());
+    return Outcome::fileFailure(reason);
+#else
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return Outcome::fileFailure(file.errorString());
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = reasonOf(file, kIncomplete);
+        file.remove();
+        return Outcome::fileFailure(reason);
+    }
+    return Outcome::success();
+#endif
 }
 
 Outcome probeFolder(const QString &folder)

@@ -47,6 +47,11 @@ namespace WholeFile {
 // Replaces the file at `path`, or creates it, with `bytes`.
 Outcome replace(const QString &path, const QByteArray &bytes);
 
+// Writes `bytes` over the file at `path` in place (made when missing): one call to open
+// and one to write, for a small file of this program's own whose half-written form reads
+// as no content at all (the session marker). A failure removes what was begun.
+Outcome writeInPlace(const QString &path, const QByteArray &bytes);
+
 // Writes a small temporary file in `folder` and removes it again: fails with the system's
 // reason when files cannot be written there (a read-only or full disk).
 Outcome probeFolder(const QString &folder);

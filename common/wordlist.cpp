@@ -2,6 +2,7 @@
 
 #include "common/ansi.h"
 #include "common/pathnames.h"
+#include "common/readfile.h"
 #include "common/wholefile.h"
 
 #include <QDir>
@@ -291,8 +292,8 @@ RecordRead readRecord(const QString &filePath, qint64 recordNumber)
 {
     RecordRead r;
     r.record = blankRecord();
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
+    ReadFile file(filePath);
+    if (!file.open()) {
         r.errorText = file.errorString();
         return r;
     }
@@ -300,17 +301,11 @@ RecordRead readRecord(const QString &filePath, qint64 recordNumber)
         r.errorText = QStringLiteral("Bad record number");
         return r;
     }
-    // A record number past any file's end reads as blank (and must not overflow the offset).
-    const qint64 offset = recordNumber <= file.size() / kRecordLength + 1
-                              ? (recordNumber - 1) * kRecordLength
-                              : file.size();
-    if (offset < file.size()) {
-        if (!file.seek(offset)) {
-            r.errorText = file.errorString();
-            return r;
-        }
-        const QByteArray bytes = file.read(kRecordLength);
-        if (bytes.isEmpty() && file.error() != QFileDevice::NoError) {
+    // One read at the record's place: past the file's end it reads nothing and the record
+    // stays blank (a number past any list number is not read at all, so no offset overflows).
+    if (recordNumber <= kMaxListNumber + 1) {
+        const QByteArray bytes = file.readAt((recordNumber - 1) * kRecordLength, kRecordLength);
+        if (!file.errorString().isEmpty()) {
             r.errorText = file.errorString();
             return r;
         }
@@ -323,20 +318,17 @@ RecordRead readRecord(const QString &filePath, qint64 recordNumber)
 RecordsRead readRecords(const QString &filePath, qint64 first)
 {
     RecordsRead r;
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
+    ReadFile file(filePath);
+    const qint64 size = file.open() ? file.size() : -1;
+    if (size < 0) {
         r.errorText = file.errorString();
         return r;
     }
     first = std::max<qint64>(first, 1);
-    const qint64 last = std::min<qint64>(recordCount(file.size()), kMaxListNumber + 1);
+    const qint64 last = std::min<qint64>(recordCount(size), kMaxListNumber + 1);
     if (first <= last) {
-        if (!file.seek((first - 1) * kRecordLength)) {
-            r.errorText = file.errorString();
-            return r;
-        }
-        const QByteArray bytes = file.read((last - first + 1) * kRecordLength);
-        if (file.error() != QFileDevice::NoError) {
+        const QByteArray bytes = file.readAt((first - 1) * kRecordLength, (last - first + 1) * kRecordLength);
+        if (!file.errorString().isEmpty()) {
             r.errorText = file.errorString();
             return r;
         }
@@ -632,7 +624,8 @@ EnsureResult convertLegacyFile(const QString &studentFolder, const QString &lega
 
 EnsureResult ensureStudentListFile(const QString &studentFolder)
 {
-    if (QFileInfo(studentListFilePath(studentFolder)).isFile())
+    // One status call when the file is there under its own spelling.
+    if (PathNames::find(studentFolder, QLatin1String(kStudentFileName)).isFile())
         return EnsureResult{};
 
     const QString legacyPath = PathNames::resolve(studentFolder, QLatin1String(kLegacyFileName));

@@ -80,7 +80,7 @@ private slots:
         QVERIFY(writeFile(base + QStringLiteral("Report.000"), QByteArray(40, 'x')));
         QVERIFY(writeFile(base + QStringLiteral("KLXW.DAT"), QByteArray(3, 'x')));
         for (const QString &name : {QStringLiteral("REPORT.000"), QStringLiteral("KLXW.DAT"), QStringLiteral("missing")}) {
-            const QFileInfo found = PathNames::find(dir.path(), name);
+            const PathNames::Entry found = PathNames::find(dir.path(), name);
             QCOMPARE(found.filePath(), PathNames::resolve(dir.path(), name));
             QCOMPARE(found.exists(), name != QLatin1String("missing"));
         }

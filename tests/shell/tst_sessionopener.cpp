@@ -3,6 +3,7 @@
 // file made ready and old leftovers of writes removed, the greeting and today's points read
 // from the report, and the preferences and options files prepared with the session marker.
 #include "common/sessionmarker.h"
+#include "common/studentfolder.h"
 #include "common/system/mountpoint.h"
 #include "common/wordlist.h"
 #include "trainer/shell/session.h"
@@ -331,6 +332,7 @@ private slots:
 
         Session session = sessionOn(StoreType::Local, QStringLiteral("store"));
         session.studentFolder = folder;
+        session.studentIni = StudentFolder::preferences(folder); // as found at sign-in
         session.studentName = name;
         session.options.setValue(OptionTable::ReciteFlashSpeed, 2);
         const SessionOpener::Prepared prepared = SessionOpener(session).prepareFiles();

@@ -11,9 +11,11 @@
 #include "common/system/mountpoint.h"
 #include "trainer/shell/mainwindow.h"
 #include "trainer/shell/session.h"
+#include "trainer/ui/flashdisplay.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QMap>
 #include <QLabel>
 #include <QLineEdit>
@@ -138,22 +140,28 @@ void TestSignIn::storeRefusals_data()
 {
     QTest::addColumn<QString>("type");
     QTest::addColumn<bool>("hung");
+    QTest::addColumn<bool>("missing"); // the store path names a folder that is not there
     QTest::addColumn<QString>("message");
-    QTest::addRow("no answer in time") << "LOCAL" << true
-                                       << "The student records folder cannot be reached. Ask your teacher.";
-    QTest::addRow("network store not mounted")
-        << "NETWORK" << false << "The student records folder is not on a mounted network share. Ask your teacher.";
+    const QString unreachable = QStringLiteral("The student records folder cannot be reached. Ask your teacher.");
+    const QString notMounted =
+        QStringLiteral("The student records folder is not on a mounted network share. Ask your teacher.");
+    QTest::addRow("no answer in time") << "LOCAL" << true << false << unreachable;
+    QTest::addRow("local store missing") << "LOCAL" << false << true << unreachable;
+    QTest::addRow("network store not mounted") << "NETWORK" << false << false << notMounted;
+    // A share's sub-folder under an empty mount point is missing, not unreachable.
+    QTest::addRow("network store missing, not mounted") << "NETWORK" << false << true << notMounted;
 }
 
 void TestSignIn::storeRefusals()
 {
     QFETCH(QString, type);
     QFETCH(bool, hung);
+    QFETCH(bool, missing);
     QFETCH(QString, message);
     DrilloFixture f;
     if (type == QLatin1String("NETWORK") && MountPoint::underMountPoint(f.storePath()))
         QSKIP("the temporary folder lies on a mounted file system of its own");
-    f.setStorage(type, f.storePath());
+    f.setStorage(type, f.storePath() + (missing ? QStringLiteral("class4/") : QString()));
     f.addStudent(QStringLiteral("ABC"), QStringLiteral("Demo Kid"));
     auto mount = std::make_shared<HungMount>();
     if (hung) {
@@ -166,7 +174,14 @@ void TestSignIn::storeRefusals()
     f.waiter.waits.clear();
     // The student presses Enter again while the window waits: no second sign-in starts.
     bool pressedAgain = false;
+    // The surface as the wait began, and whether anything was drawn on it later.
+    QImage first;
+    bool toldLooking = false;
     f.waiter.duringWait = [&](int) {
+        const QImage now = d.window().display()->grab().toImage();
+        if (first.isNull())
+            first = now;
+        toldLooking = toldLooking || now != first;
         if (!std::exchange(pressedAgain, true))
             d.window().continuePressed();
     };
@@ -174,6 +189,8 @@ void TestSignIn::storeRefusals()
     f.typePassword(QStringLiteral("ABC"));
     mount->release();
     QCOMPARE(pressedAgain, hung);
+    // A store path that keeps the window waiting is said to be looked for.
+    QCOMPARE(toldLooking, hung);
     QCOMPARE(f.prompter.messageTexts(Prompts::Icon::Warning), QStringList{message});
     // The window kept running in short waits until the limit, and not beyond it.
     int waited = 0;

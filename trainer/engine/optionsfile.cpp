@@ -3,6 +3,7 @@
 #include "common/filelock.h"
 
 #include "common/pathnames.h"
+#include "common/readfile.h"
 #include "common/studentfolder.h"
 #include "common/wholefile.h"
 
@@ -34,6 +35,15 @@ QByteArray readRecord(QFile &file, int record)
     return bytes;
 }
 
+// The same from a file opened only for reading: one read, nothing else.
+QByteArray readRecord(ReadFile &file, int record)
+{
+    QByteArray bytes(OptionsFile::kRecordSize, '\0');
+    const QByteArray got = file.readAt(offsetOf(record), OptionsFile::kRecordSize);
+    bytes.replace(0, got.size(), got);
+    return bytes;
+}
+
 bool writeRecord(QFile &file, int record, const QByteArray &bytes)
 {
     return file.seek(offsetOf(record)) && file.write(bytes) == bytes.size() && file.flush();
@@ -53,8 +63,10 @@ QString OptionsFile::filePath() const
 
 QString OptionsFile::prepare()
 {
-    const QString path = filePath();
-    if (!QFileInfo(path).isFile()) {
+    // One status call finds the file under its own spelling (or lists the folder for another).
+    const PathNames::Entry found = PathNames::find(m_folder, QLatin1String(kFileName));
+    if (!found.isFile()) {
+        const QString path = found.filePath();
         const QByteArray empty(kInitialRecords * kRecordSize, '\0');
         if (const Outcome made = WholeFile::replace(path, empty); !made)
             return made.systemError();
@@ -97,16 +109,16 @@ QString OptionsFile::convertOlderFile()
 
 QString OptionsFile::load(OptionTable &table, int group, int list)
 {
-    const QString path = filePath();
     // The file is made at sign-in; a missing one (a removed disk) is not made again here.
-    if (!QFile::exists(path))
-        return QStringLiteral("File not found");
     // Reading needs no write access: the options of a folder that cannot be written are
     // still read. The file is opened for writing only to add a record.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    ReadFile file;
+    if (!file.openIn(m_folder, QLatin1String(kFileName)))
+        return file.missing() ? QStringLiteral("File not found") : file.errorString();
+    const qint64 size = file.size();
+    if (size < 0)
         return file.errorString();
-    const int count = recordCount(file.size());
+    const int count = recordCount(size);
 
     int record = list;
     if (group != 0) {
@@ -114,9 +126,10 @@ QString OptionsFile::load(OptionTable &table, int group, int list)
         record = m_ini.read(key).trimmed().toInt();
         if (record <= 0 || record > count) {
             record = count + 1;
-            file.close();
-            if (!file.open(QIODevice::ReadWrite) || !writeRecord(file, record, QByteArray(kRecordSize, '\0')))
-                return file.errorString();
+            QFile adding(file.path());
+            if (!adding.open(QIODevice::ReadWrite) || !writeRecord(adding, record, QByteArray(kRecordSize, '\0')))
+                return adding.errorString();
+            adding.close();
             if (const Outcome indexed = m_ini.store(key, QString::number(record)); !indexed)
                 return indexed.systemError();
         }
@@ -125,7 +138,6 @@ QString OptionsFile::load(OptionTable &table, int group, int list)
         return QStringLiteral("Bad record number");
 
     const QByteArray bytes = readRecord(file, record);
-    file.close();
     m_record = record;
     m_buffer = bytes;
     if (bytes.at(0) == '\0') {

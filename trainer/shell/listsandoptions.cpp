@@ -160,7 +160,7 @@ void ListsAndOptions::buildCatalogue()
 
 void ListsAndOptions::startSession(const Session &s)
 {
-    m_lists->startSession(s.studentFolder, s.studentName, StudentFolder::preferences(s.studentFolder), nullptr);
+    m_lists->startSession(s.studentFolder, s.studentName, s.studentIni, nullptr);
 }
 
 bool ListsAndOptions::loadCurrentList(const Session &s)

@@ -4,10 +4,12 @@
 #include "common/sessionmarker.h"
 #include "common/studentfolder.h"
 #include "common/system/mountpoint.h"
-#include "common/wholefile.h"
 #include "common/wordlist.h"
 #include "common/writeleftovers.h"
 #include "trainer/shell/session.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace drill {
 
@@ -29,8 +31,14 @@ Outcome SessionOpener::checkStore(const Reachability::Waiting &waiting) const
     // A share gone away would otherwise read as a wrong password.
     const Reachability::Result reach =
         Reachability::check(store, m_session.storeLimit, waiting, m_session.storeProbe);
-    if (reach.state != Reachability::State::Reachable)
+    if (reach.state != Reachability::State::Reachable) {
+        // A store path that is simply not there, under a share's empty mount point: the
+        // share is not mounted (a folder that does not answer in time is not asked again).
+        if (m_session.storage.type == StoreType::Network && reach.state == Reachability::State::Unreachable
+            && !QFileInfo::exists(QDir::cleanPath(store)) && !MountPoint::underMountPoint(store))
+            return Outcome::failure(QString::fromLatin1(SessionTexts::kStoreNotMounted));
         return Outcome::failure(QString::fromLatin1(SessionTexts::kStoreUnreachable));
+    }
     // An empty mount point answers too: records written there would stay on this computer.
     if (m_session.storage.type == StoreType::Network && !MountPoint::underMountPoint(store))
         return Outcome::failure(QString::fromLatin1(SessionTexts::kStoreNotMounted));
@@ -60,6 +68,8 @@ SessionOpener::Found SessionOpener::findStudent(const QString &password, const R
     }
     found.folder = folder;
     m_session.studentFolder = folder;
+    // The preferences file is looked up once per sign-in and kept for the session.
+    m_session.studentIni = StudentFolder::preferences(folder);
     WriteLeftovers::remove(folder, QDateTime::currentDateTimeUtc());
 
     const WordList::EnsureResult lists = WordList::ensureStudentListFile(folder);
@@ -101,7 +111,6 @@ SessionOpener::Prepared SessionOpener::prepareFiles()
 {
     Prepared prepared;
     const QString folder = m_session.studentFolder;
-    m_session.studentIni = StudentFolder::preferences(folder);
     m_session.options.setDefaults();
     m_session.optionsFile = std::make_unique<OptionsFile>(folder, m_session.studentIni);
     if (const QString error = m_session.optionsFile->prepare(); !error.isEmpty()) {
@@ -112,10 +121,12 @@ SessionOpener::Prepared SessionOpener::prepareFiles()
     prepared.opened = true;
     // Told before any exercise rather than when its result cannot be saved. The student
     // whose greeting already says that saving is off is not told again.
+    // Writing the session marker is the test that the folder takes files: one write where
+    // a separate probe file would cost three more round trips on a share.
     if (m_session.studentName != QLatin1String(SessionTexts::kNoSaveStudent)) {
-        if (const Outcome writable = WholeFile::probeFolder(folder); !writable)
-            prepared.errors = Outcome::failure(QString::fromLatin1(SessionTexts::kFolderNotWritable).arg(writable.systemError()));
-        else if (SessionMarker::write(folder, m_session.self, QDateTime::currentDateTimeUtc()))
+        if (const Outcome marked = SessionMarker::write(folder, m_session.self, QDateTime::currentDateTimeUtc()); !marked)
+            prepared.errors = Outcome::failure(QString::fromLatin1(SessionTexts::kFolderNotWritable).arg(marked.systemError()));
+        else
             m_session.markedFolder = folder;
     }
     return prepared;

@@ -28,6 +28,8 @@ inline constexpr char kFolderNotWritable[] =
 // answer within the time limit), and under network storage when the store path is not on
 // a mounted share: the password is not looked up.
 inline constexpr char kStoreUnreachable[] = "#The student records folder cannot be reached. Ask your teacher.";
+// Drawn on the surface when the store path has not answered for a moment, until it does.
+inline constexpr char kLookingForStore[] = "Looking for the student records folder...";
 inline constexpr char kStoreNotMounted[] =
     "#The student records folder is not on a mounted network share. Ask your teacher.";
 // Asked when the student folder's session marker says that the student is signed in

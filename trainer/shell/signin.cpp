@@ -20,6 +20,7 @@ namespace drill {
 
 namespace {
 constexpr int kGreetingWaitMs = 1000;
+constexpr qint64 kTellLookingAfterMs = 300;
 constexpr double kGreetingRow = 100;
 constexpr double kLastSessionRow = 120;
 } // namespace
@@ -35,9 +36,18 @@ void MainWindow::signIn()
     repaint();
 
     // The store path is asked on a worker thread; meanwhile the window keeps running.
+    // A share that is slow to answer is said to be looked for, so the pupil sees that
+    // something is going on.
     m_checkingStore = true;
+    const qint64 asked = m_ticks.waiter().now();
+    bool told = false;
     const Reachability::Waiting waiting{[this] { return m_ticks.waiter().now(); },
-                                        [this](int ms) {
+                                        [this, asked, &told](int ms) {
+                                            if (!told && m_ticks.waiter().now() - asked >= kTellLookingAfterMs) {
+                                                m_display->showCentred(QString::fromLatin1(SessionTexts::kLookingForStore),
+                                                                       kGreetingRow, 1);
+                                                told = true;
+                                            }
                                             m_ticks.timedWait(ms);
                                             return !m_session.shuttingDown;
                                         }};
@@ -46,6 +56,8 @@ void MainWindow::signIn()
     // The program was closed while the store path was asked.
     if (m_session.shuttingDown)
         return;
+    if (told)
+        m_display->repaintBackground();
     if (!found.folder.isEmpty())
         m_txt->hide();
     if (!found.errors.ok()) {

@@ -91,10 +91,9 @@ Outcome ReportPage::showReport(const QString &studentFolder)
     if (!opened.outcome.ok())
         return opened.outcome;
     // The whole report in one read of the file as opened; a failure on the way ends the fill.
-    QFile &file = *opened.file;
-    const qint64 size = file.size();
-    const QByteArray bytes = file.read(size);
-    if (file.error() != QFileDevice::NoError || bytes.size() != size)
+    ReadFile &file = *opened.file;
+    const QByteArray bytes = file.readAt(0, opened.size);
+    if (!file.errorString().isEmpty() || bytes.size() != opened.size)
         return Outcome::failure(QString::fromLatin1(kProblemReading), file.errorString());
     ReportTable table = ReportTable::build(parseReport(bytes).records, m_dateSeparator);
     m_model->setRows(std::move(table.rows));
