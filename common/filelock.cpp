@@ -2,6 +2,7 @@
 
 #include "common/readfile.h"
 #include "common/sessionmarker.h"
+#include "common/wholefile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -16,6 +17,7 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -27,8 +29,9 @@ namespace {
 // waiting computer has it open for a moment to read who holds it).
 constexpr int kRemoveTries = 50;
 constexpr int kRemovePauseMs = 10;
-// More than any lock file's three lines.
+// More than any holder's three lines.
 constexpr qint64 kMostBytes = 1024;
+constexpr char kHolderName[] = "holder";
 
 } // namespace
 
@@ -36,6 +39,24 @@ QByteArray FileLock::content(qint64 pid, const QString &program, const QString &
 {
     return QByteArray::number(pid) + '\n' + program.toUtf8() + '\n' + host.toUtf8() + '\n';
 }
+
+QString FileLock::holderPath(const QString &lockPath)
+{
+    return lockPath + QLatin1Char('/') + QLatin1String(kHolderName);
+}
+
+namespace {
+
+// Removes a lock of either kind: a folder with its holder's file, or a plain file.
+bool removeLock(const QString &path)
+{
+    QFile::remove(FileLock::holderPath(path));
+    if (QDir().rmdir(path) || QFile::remove(path))
+        return true;
+    return !QFileInfo::exists(path);
+}
+
+} // namespace
 
 FileLock::FileLock(const QString &lockPath, const QString &filePath, const QString &busy, const Wait &wait)
     : m_path(lockPath)
@@ -49,12 +70,12 @@ FileLock::FileLock(const QString &lockPath, const QString &filePath, const QStri
             return;
         if (attempt == Attempt::Failed)
             break;
-        // Who holds it is read once; after that only the lock file's age is looked at.
+        // Who holds it is read once; after that only the lock's age is looked at.
         if (QDateTime judged; isStale(!std::exchange(holderRead, true), wait.staleMs, judged)) {
-            // Removed only while it is still the file judged: another waiter may have
+            // Removed only while it is still the lock judged: another waiter may have
             // taken over in between and made a lock of its own.
             if (QFileInfo(m_path).lastModified() == judged)
-                QFile::remove(m_path);
+                removeLock(m_path);
             continue;
         }
         if (waited >= wait.totalMs) {
@@ -72,7 +93,7 @@ FileLock::~FileLock()
     if (!m_held)
         return;
     for (int attempt = 0; attempt < kRemoveTries; ++attempt) {
-        if (QFile::remove(m_path) || !QFile::exists(m_path))
+        if (removeLock(m_path))
             return;
         QThread::msleep(kRemovePauseMs);
     }
@@ -81,43 +102,31 @@ FileLock::~FileLock()
 
 FileLock::Attempt FileLock::tryTake()
 {
-    const QByteArray bytes = content(QCoreApplication::applicationPid(), QCoreApplication::applicationName(),
-                                     QSysInfo::machineHostName());
 #ifdef Q_OS_UNIX
-    const QByteArray name = QFile::encodeName(m_path);
-    int fd;
-    do
-        fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
+    if (::mkdir(QFile::encodeName(m_path).constData(), 0777) != 0) {
         if (errno == EEXIST)
             return Attempt::Held;
         m_reason = qt_error_string(errno);
         return Attempt::Failed;
     }
-    const bool written = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
-    const int writeErrno = errno;
-    if (::close(fd) != 0 || !written) {
-        m_reason = qt_error_string(written ? errno : writeErrno);
-        ::unlink(name.constData());
-        return Attempt::Failed;
-    }
 #else
-    QFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        if (file.exists())
+    if (!QDir().mkdir(m_path)) {
+        if (QFileInfo::exists(m_path))
             return Attempt::Held;
-        m_reason = file.errorString();
-        return Attempt::Failed;
-    }
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        m_reason = file.errorString();
-        file.close();
-        file.remove();
+        m_reason = QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(m_path));
         return Attempt::Failed;
     }
 #endif
     m_held = true;
+    // Who holds it, for a waiting writer of this computer to ask after.
+    const QByteArray bytes = content(QCoreApplication::applicationPid(), QCoreApplication::applicationName(),
+                                     QSysInfo::machineHostName());
+    if (const Outcome named = WholeFile::writeInPlace(holderPath(m_path), bytes); !named) {
+        m_reason = named.systemError();
+        removeLock(m_path);
+        m_held = false;
+        return Attempt::Failed;
+    }
     return Attempt::Taken;
 }
 
@@ -133,7 +142,8 @@ bool FileLock::isStale(bool readHolder, int staleMs, QDateTime &judged)
     if (!readHolder)
         return false;
     // A holder of this computer is asked after at once: a process that ended left it.
-    const QList<QByteArray> lines = ReadFile::readWhole(m_path).left(kMostBytes).split('\n');
+    const QString holder = status.isDir() ? holderPath(m_path) : m_path;
+    const QList<QByteArray> lines = ReadFile::readWhole(holder).left(kMostBytes).split('\n');
     if (lines.size() < 3)
         return false;
     bool ok = false;

@@ -1,13 +1,17 @@
 #pragma once
 // Keeps a second writer, on this computer or another one sharing the folder, out of a file
-// while one reads, changes and writes it: a lock file beside it, made only when no other
-// exists and removed when the object goes. A lock left behind by a writer that died is
-// taken over; a lock held by a working writer is waited for, but only so long, and then the
-// lock is refused rather than the file written without it.
+// while one reads, changes and writes it: a lock beside it, made only when no other exists
+// and removed when the object goes. A lock left behind by a writer that died is taken over;
+// a lock held by a working writer is waited for, but only so long, and then the lock is
+// refused rather than the file written without it.
 //
-// Made for network shares: a waiting writer looks at the lock file's status, and opens it
-// to read who holds it only once, because a server refuses to delete a file that another
-// computer holds open; the holder tries its removal again for a moment when refused.
+// Made for network shares. The lock is a folder holding a small file that names its holder:
+// making a folder fails when one exists on every file system and share client, where an
+// exclusive file creation is not passed on by some of them (a FUSE share client lets two
+// computers create the same file). A waiting writer looks at the lock's status, and opens
+// the holder's file only once, because a server refuses to delete a file that another
+// computer holds open; the holder tries its removal again for a moment when refused. A
+// plain file at the lock's place (QLockFile's kind) is understood as a lock too.
 #include <QDateTime>
 #include <QString>
 
@@ -47,9 +51,11 @@ public:
     // not be made.
     QString reason() const { return m_reason; }
 
-    // What a lock file holds: the process number, the program and the computer, one line
-    // each (the layout QLockFile uses, so either kind of holder is understood).
+    // What the holder's file holds: the process number, the program and the computer, one
+    // line each (the layout QLockFile uses, so either kind of holder is understood).
     static QByteArray content(qint64 pid, const QString &program, const QString &host);
+    // The holder's file inside a lock folder.
+    static QString holderPath(const QString &lockPath);
 
 private:
     enum class Attempt { Taken, Held, Failed };

@@ -51,19 +51,42 @@ bool ReadFile::isOpen() const
     return m_fd >= 0;
 }
 
-qint64 ReadFile::size()
+qint64 ReadFile::size(bool fresh)
 {
-    struct stat status;
-    if (m_fd < 0 || ::fstat(m_fd, &status) != 0) {
-        m_error = m_fd < 0 ? QStringLiteral("The file is not open") : qt_error_string(errno);
+    if (m_fd < 0) {
+        m_error = QStringLiteral("The file is not open");
         return -1;
     }
+    mode_t mode = 0;
+    qint64 bytes = 0;
+#ifdef Q_OS_LINUX
+    if (fresh) {
+        struct statx status;
+        if (::statx(m_fd, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_TYPE | STATX_SIZE, &status) != 0) {
+            m_error = qt_error_string(errno);
+            return -1;
+        }
+        mode = status.stx_mode;
+        bytes = qint64(status.stx_size);
+    }
+#else
+    Q_UNUSED(fresh);
+#endif
+    if (mode == 0) {
+        struct stat status;
+        if (::fstat(m_fd, &status) != 0) {
+            m_error = qt_error_string(errno);
+            return -1;
+        }
+        mode = status.st_mode;
+        bytes = status.st_size;
+    }
     // A folder opens for reading too, but holds no bytes to read.
-    if (S_ISDIR(status.st_mode)) {
+    if (S_ISDIR(mode)) {
         m_error = qt_error_string(EISDIR);
         return -1;
     }
-    return status.st_size;
+    return bytes;
 }
 
 QByteArray ReadFile::readAt(qint64 offset, qint64 length)
@@ -116,8 +139,9 @@ bool ReadFile::isOpen() const
     return m_file != nullptr;
 }
 
-qint64 ReadFile::size()
+qint64 ReadFile::size(bool fresh)
 {
+    Q_UNUSED(fresh);
     if (!m_file) {
         m_error = QStringLiteral("The file is not open");
         return -1;

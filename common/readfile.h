@@ -32,8 +32,10 @@ public:
     bool missing() const { return m_missing; }
     const QString &path() const { return m_path; }
 
-    // The file's size now (one status call each time), or -1 with errorString() set.
-    qint64 size();
+    // The file's size now (one status call each time), or -1 with errorString() set. A
+    // network share may answer from what it learnt a moment ago; `fresh` asks the server
+    // itself (for a writer that must find the end another computer has just moved).
+    qint64 size(bool fresh = false);
     // Up to `length` bytes from `offset`; fewer when the file ends there, and an empty
     // result with errorString() set when reading fails.
     QByteArray readAt(qint64 offset, qint64 length);

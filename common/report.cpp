@@ -445,18 +445,14 @@ Outcome Report::append(const SessionRecord &record) const
         return failed(lock.reason());
 
     // Measured again under the lock: another process may have appended since open(). A
-    // network share may still answer with the size it knew a moment ago, so the report is
-    // read on from there to its real end (which also makes the share look again).
+    // network share may still answer with the size it knew a moment ago, so the server
+    // itself is asked.
+    const qint64 size = opened.file->size(true);
+    if (size < 0)
+        return failed(opened.file->errorString());
     QFile file(opened.path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return failed(systemError(file));
-    qint64 size = std::max(file.size(), opened.size);
-    for (;;) {
-        const QByteArray more = opened.file->readAt(size, kTailRecords * kRecord);
-        if (more.isEmpty())
-            break;
-        size += more.size();
-    }
     QString error = writeAt(file, size / kRecord * kRecord, record.toBytes());
     if (!error.isEmpty() && file.size() > size)
         file.resize(size); // drop the part of the record that was written

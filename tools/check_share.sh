@@ -39,7 +39,7 @@ fi
 records=/mnt/drill-records # where every classroom computer mounts the share
 port=4450                  # the rig's own Samba port, on 127.0.0.1 only
 account=drillrig
-secret=drillrig-share
+secret="$(head -c 18 /dev/urandom | base64 | tr -d "/+=")" # made anew for each run
 work="$(mktemp -d /tmp/check-share.XXXXXX)"
 made_records=""
 made_account=""
