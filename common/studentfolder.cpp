@@ -194,11 +194,23 @@ Outcome clearOldFiles(const QString &folder)
     return Outcome::success();
 }
 
+void shareLikeRecordsFolder(const QString &folder)
+{
+    const QFileInfo parent(QFileInfo(QDir::cleanPath(folder)).path());
+    const QFileDevice::Permissions others = QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    const QFileDevice::Permissions shared = parent.permissions()
+        & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+           | QFileDevice::WriteOther | QFileDevice::ExeOther);
+    if (parent.permissions() & others)
+        QFile::setPermissions(folder, QFileInfo(folder).permissions() | shared);
+}
+
 bool prepareCalcFolder(const QString &folder)
 {
     const QString path = filePath(folder, StudentFiles::kCalcFolder);
     if (!QFileInfo(path).isDir()) {
         QDir().mkdir(path);
+        shareLikeRecordsFolder(path);
         return QFileInfo(path).isDir();
     }
     const QStringList files = QDir(path).entryList(QDir::Files | QDir::Hidden | QDir::System);
