@@ -1,13 +1,22 @@
+#include "common/programinfo.h"
 #include "trainer/shell/buildstamp.h"
 #include "trainer/shell/commandline.h"
 #include "trainer/shell/drillo.h"
 
 #include <QApplication>
+#include <QTextStream>
 
 using namespace drill;
 
 int main(int argc, char *argv[])
 {
+    QStringList words;
+    for (int i = 1; i < argc; ++i)
+        words.append(QString::fromLocal8Bit(argv[i]));
+    if (const ProgramInfo::Asked asked = ProgramInfo::asked(words); asked != ProgramInfo::Asked::Nothing) {
+        QTextStream(stdout) << ProgramInfo::answer(ProgramInfo::Program::Drillo, asked);
+        return 0;
+    }
     QApplication app(argc, argv);
     Drillo::nameApplication();
 
