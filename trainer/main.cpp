@@ -1,4 +1,3 @@
-#include "common/programinfo.h"
 #include "trainer/shell/buildstamp.h"
 #include "trainer/shell/commandline.h"
 #include "trainer/shell/drillo.h"
@@ -13,8 +12,8 @@ int main(int argc, char *argv[])
     QStringList words;
     for (int i = 1; i < argc; ++i)
         words.append(QString::fromLocal8Bit(argv[i]));
-    if (const ProgramInfo::Asked asked = ProgramInfo::asked(words); asked != ProgramInfo::Asked::Nothing) {
-        QTextStream(stdout) << ProgramInfo::answer(ProgramInfo::Program::Drillo, asked);
+    if (const QString information = CommandLine::informationAsked(words); !information.isEmpty()) {
+        QTextStream(stdout) << information;
         return 0;
     }
     QApplication app(argc, argv);
