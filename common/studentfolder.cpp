@@ -10,7 +10,9 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <filesystem>
 #include <functional>
+#include <system_error>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -196,13 +198,14 @@ Outcome clearOldFiles(const QString &folder)
 
 void shareLikeRecordsFolder(const QString &folder)
 {
-    const QFileInfo parent(QFileInfo(QDir::cleanPath(folder)).path());
-    const QFileDevice::Permissions others = QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    const QFileDevice::Permissions shared = parent.permissions()
-        & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
-           | QFileDevice::WriteOther | QFileDevice::ExeOther);
-    if (parent.permissions() & others)
-        QFile::setPermissions(folder, QFileInfo(folder).permissions() | shared);
+    namespace fs = std::filesystem;
+    const fs::path path(QDir::toNativeSeparators(QDir::cleanPath(folder)).toStdWString());
+    std::error_code ec;
+    const fs::perms records = fs::status(path.parent_path(), ec).permissions();
+    if (ec || (records & (fs::perms::group_write | fs::perms::others_write)) == fs::perms::none)
+        return;
+    // Added to what the folder has, so its other bits (the group it inherits) stay.
+    fs::permissions(path, records & (fs::perms::group_all | fs::perms::others_all), fs::perm_options::add, ec);
 }
 
 bool prepareCalcFolder(const QString &folder)
