@@ -10,7 +10,9 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <filesystem>
 #include <functional>
+#include <system_error>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -194,11 +196,24 @@ Outcome clearOldFiles(const QString &folder)
     return Outcome::success();
 }
 
+void shareLikeRecordsFolder(const QString &folder)
+{
+    namespace fs = std::filesystem;
+    const fs::path path(QDir::toNativeSeparators(QDir::cleanPath(folder)).toStdWString());
+    std::error_code ec;
+    const fs::perms records = fs::status(path.parent_path(), ec).permissions();
+    if (ec || (records & (fs::perms::group_write | fs::perms::others_write)) == fs::perms::none)
+        return;
+    // Added to what the folder has, so its other bits (the group it inherits) stay.
+    fs::permissions(path, records & (fs::perms::group_all | fs::perms::others_all), fs::perm_options::add, ec);
+}
+
 bool prepareCalcFolder(const QString &folder)
 {
     const QString path = filePath(folder, StudentFiles::kCalcFolder);
     if (!QFileInfo(path).isDir()) {
         QDir().mkdir(path);
+        shareLikeRecordsFolder(path);
         return QFileInfo(path).isDir();
     }
     const QStringList files = QDir(path).entryList(QDir::Files | QDir::Hidden | QDir::System);

@@ -90,6 +90,12 @@ Outcome removeIdentification(const QString &folder);
 // included), "PREFSET.BIN", "WORDS" and "ERRAT.QZ2". The identification file is left alone.
 Outcome clearOldFiles(const QString &folder);
 
+// Passes the rights of the records folder on to a student folder just made in it: when its
+// group or everyone may write the records folder (a system installation's, where pupils
+// write their own records), they may write the student folder too, whatever the file mask
+// of the teacher who made it. Rights are only ever added.
+void shareLikeRecordsFolder(const QString &folder);
+
 // Makes the sub-folder "CALCDIR" when missing, or deletes the files in it; false when the
 // folder is still missing afterwards.
 bool prepareCalcFolder(const QString &folder);

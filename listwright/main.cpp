@@ -1,4 +1,5 @@
 // Listwright, the teacher's master list editor.
+#include "common/programinfo.h"
 #include "common/system/drives.h"
 #include "common/ui/prompts.h"
 #include "listwright/listwrightapp.h"
@@ -17,6 +18,10 @@ int main(int argc, char *argv[])
     QStringList words;
     for (int i = 1; i < argc; ++i)
         words.append(QString::fromLocal8Bit(argv[i]));
+    if (const ProgramInfo::Asked asked = ProgramInfo::asked(words); asked != ProgramInfo::Asked::Nothing) {
+        QTextStream(stdout) << ProgramInfo::answer(ProgramInfo::Program::Listwright, asked);
+        return 0;
+    }
     if (TransferCommand::wanted(words)) {
         // No window: fonts measure items for the flash-width rule, on the screen's platform
         // where there is one and off-screen otherwise.

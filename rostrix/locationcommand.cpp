@@ -1,5 +1,6 @@
 #include "rostrix/locationcommand.h"
 
+#include "common/installlayout.h"
 #include "common/storagesettings.h"
 #include "common/wholefile.h"
 #include "rostrix/storagechoice.h"
@@ -81,7 +82,8 @@ Result run(const QStringList &arguments, const QString &programFolder)
     }
 
     const StorageChoice::Decision decision =
-        StorageChoice::accept(choice, mediaIndex, drives, networkFolder, programFolder);
+        StorageChoice::accept(choice, mediaIndex, drives, networkFolder,
+                              InstallLayout::read(programFolder + QStringLiteral("/..")).localRecords(programFolder));
     if (!decision.accepted)
         return failed(decision.refusal);
     IniFile settings;

@@ -1,4 +1,5 @@
 #include "common/daynumber.h"
+#include "common/programinfo.h"
 #include "common/system/drives.h"
 #include "common/ui/prompts.h"
 #include "rostrix/classview/classcommand.h"
@@ -23,6 +24,10 @@ int main(int argc, char *argv[])
     QStringList words;
     for (int i = 1; i < argc; ++i)
         words.append(QString::fromLocal8Bit(argv[i]));
+    if (const ProgramInfo::Asked asked = ProgramInfo::asked(words); asked != ProgramInfo::Asked::Nothing) {
+        QTextStream(stdout) << ProgramInfo::answer(ProgramInfo::Program::Rostrix, asked);
+        return 0;
+    }
     if (ClassCommand::wanted(words)) {
         QCoreApplication app(argc, argv);
         const ClassCommand::Result result =

@@ -26,13 +26,16 @@ const QString kError = QStringLiteral("Error");
 const QString kErrorBang = QStringLiteral("ERROR!");
 const QString kBlankTitle = QStringLiteral(" ");
 
-// Creates one folder inside an existing one; the system's text of the failure otherwise.
+// Creates one folder inside an existing one, which pupils may write when they may write the
+// records folder; the system's text of the failure otherwise.
 QString makeFolder(const QString &path)
 {
     std::error_code ec;
     std::filesystem::create_directory(std::filesystem::path(QDir::toNativeSeparators(path).toStdWString()), ec);
-    if (!ec)
+    if (!ec) {
+        StudentFolder::shareLikeRecordsFolder(path);
         return QString();
+    }
     return QStringLiteral("Cannot create the folder %1 (%2).")
         .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(ec.message()));
 }

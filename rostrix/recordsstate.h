@@ -17,6 +17,9 @@ struct RecordsState
 
     StoreType storeType = StoreType::Floppy;
     QString storePath; // ends with a separator
+    // Where "This Computer" keeps student folders: empty for the program's own folder (a
+    // folder installation); a system installation names its records folder.
+    QString localRecords;
 
     QString optionsPassword;
     QStringList settingsPasswords;
@@ -28,6 +31,7 @@ struct RecordsState
     // Lists without recordings are spoken by the trainer (kept in the settings file).
     bool speakWithoutRecordings = false;
 
+    QString localFolder() const { return localRecords.isEmpty() ? programFolder : localRecords; }
     bool diskStorage() const { return storeType == StoreType::Floppy; }
     // "Disk" or "Folder", as the messages name what is made.
     QString kind() const { return diskStorage() ? QStringLiteral("Disk") : QStringLiteral("Folder"); }

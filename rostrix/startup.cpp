@@ -3,6 +3,7 @@
 #include "rostrix/recordstexts.h"
 #include "rostrix/recordsstate.h"
 
+#include "common/installlayout.h"
 #include "common/speechsettings.h"
 
 namespace drill {
@@ -13,6 +14,8 @@ RecordsState initialState(const QString &programFolder, const QStringList &argum
 {
     RecordsState state;
     state.programFolder = programFolder;
+    if (const InstallLayout layout = InstallLayout::read(programFolder + QStringLiteral("/..")); layout.isSystem())
+        state.localRecords = layout.localRecords(programFolder);
     state.commandLine = arguments.join(QLatin1Char(' '));
     return state;
 }

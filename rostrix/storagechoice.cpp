@@ -57,19 +57,19 @@ Selection initial(StoreType type, const QString &path, const QList<drill::Remova
     return s;
 }
 
-QString localStorePath(const QString &programFolder)
+QString localStorePath(const QString &localFolder)
 {
-    return PathNames::withSeparator(programFolder);
+    return PathNames::withSeparator(localFolder);
 }
 
 Decision accept(int choice, int mediaIndex, const QList<drill::RemovableDrive> &drives, const QString &pathLabel,
-                const QString &programFolder)
+                const QString &localFolder)
 {
     Decision out;
     switch (choice) {
     case ThisComputer:
         out.type = StoreType::Local;
-        out.path = localStorePath(programFolder);
+        out.path = localStorePath(localFolder);
         break;
     case FloppyDrive:
         out.type = StoreType::Floppy;

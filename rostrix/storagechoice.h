@@ -34,8 +34,9 @@ struct Selection
 // The choice a stored storage type and path select when the form opens.
 Selection initial(StoreType type, const QString &path, const QList<drill::RemovableDrive> &drives);
 
-// The StorePath of "This Computer": the program's folder with a final separator.
-QString localStorePath(const QString &programFolder);
+// The StorePath of "This Computer": the folder it keeps student folders in (the program's
+// own folder, or a system installation's records folder) with a final separator.
+QString localStorePath(const QString &localFolder);
 
 // What "OK" decides: the storage type and path to write, or why it refuses.
 struct Decision
@@ -48,9 +49,10 @@ struct Decision
 };
 
 // What "OK" stores. `mediaIndex` is the selected entry of the drive list (-1 for none);
-// `pathLabel` the chosen network folder (the form asks for one first when it is empty).
+// `pathLabel` the chosen network folder (the form asks for one first when it is empty);
+// `localFolder` the folder of "This Computer".
 Decision accept(int choice, int mediaIndex, const QList<drill::RemovableDrive> &drives, const QString &pathLabel,
-                const QString &programFolder);
+                const QString &localFolder);
 
 // The refusal of a network folder that does not lie on a mounted share: records written
 // there would stay on this computer's disk, under the empty mount point, where no other

@@ -136,7 +136,7 @@ StorageWindow::StorageWindow(RecordsState &state, const DriveProvider &drives, F
         m_cancel->hide();
     if (m_state.startedForHomeUse()) {
         m_state.storeType = StoreType::Local;
-        m_state.storePath = StorageChoice::localStorePath(m_state.programFolder);
+        m_state.storePath = StorageChoice::localStorePath(m_state.localFolder());
         m_hint->show();
         m_cancel->hide();
     }
@@ -228,7 +228,7 @@ void StorageWindow::okClicked()
             return;
     }
     const StorageChoice::Decision out = StorageChoice::accept(choice, m_media->currentIndex(), m_driveList,
-                                                             m_path->text(), m_state.programFolder);
+                                                             m_path->text(), m_state.localFolder());
     if (!out.accepted) {
         m_prompts.message({QString::fromLatin1(kAttention), out.refusal,
                            out.refusalOffersCancel ? Prompts::Buttons::OkCancel : Prompts::Buttons::Ok,

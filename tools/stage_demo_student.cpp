@@ -1,11 +1,13 @@
 // Sets up demo student records in a staged installation, the way the records program
 // does it: folder storage on this computer (its own program folder "COMMON" as the store
-// path) and one student folder there with its identification file and a started report.
+// path, or a system installation's records folder) and one student folder there with its
+// identification file and a started report.
 // Staging again changes nothing that is already set up: storage settings already in the
 // installation's settings file (a location the teacher chose in the records program) are
 // kept, and so is an existing demo student folder with everything the student has done.
 //
 //   stage_demo_student <installation folder> [password] [student name]
+#include "common/installlayout.h"
 #include "common/pathnames.h"
 #include "common/report.h"
 #include "common/storagesettings.h"
@@ -48,9 +50,11 @@ int main(int argc, char **argv)
     if (name.isEmpty())
         return fail(QStringLiteral("name"), QStringLiteral("You must enter a student name."));
 
-    // "This Computer": the store path is the records program's own folder.
-    const QString recordsFolder = PathNames::resolve(installation, QStringLiteral("COMMON"));
-    if (!QDir().mkpath(recordsFolder))
+    // "This Computer": the store path is the records program's own folder, or the records
+    // folder a system installation names.
+    const QString recordsProgram = PathNames::resolve(installation, QStringLiteral("COMMON"));
+    const QString recordsFolder = InstallLayout::read(installation).localRecords(recordsProgram);
+    if (!QDir().mkpath(recordsProgram) || !QDir().mkpath(recordsFolder))
         return fail(recordsFolder, QStringLiteral("cannot make the folder"));
     StorageSettings thisComputer;
     thisComputer.type = StoreType::Local;
@@ -59,11 +63,11 @@ int main(int argc, char **argv)
 
     QTextStream out(stdout);
     IniFile settings;
-    const StorageSettings chosen = readStorageSettings(settings, recordsFolder, true);
+    const StorageSettings chosen = readStorageSettings(settings, recordsProgram, true);
     if (!chosen.complete) {
         if (!writeStorageSettings(settings, thisComputer.type, thisComputer.path))
             return fail(settings.fileName(), QStringLiteral("cannot write the storage settings"));
-        if (!readStorageSettings(settings, recordsFolder, true).complete)
+        if (!readStorageSettings(settings, recordsProgram, true).complete)
             return fail(settings.fileName(), QStringLiteral("storage settings did not read back"));
     } else if (chosen.type != thisComputer.type || chosen.path != thisComputer.path) {
         out << "Storage settings kept: " << storeTypeText(chosen.type) << ' ' << chosen.path
@@ -77,6 +81,7 @@ int main(int argc, char **argv)
     }
     if (!QDir().mkpath(folder))
         return fail(folder, QStringLiteral("cannot make the student folder"));
+    StudentFolder::shareLikeRecordsFolder(folder);
     if (const Outcome s = StudentFolder::clearOldFiles(folder); !s)
         return fail(folder, s.systemError());
     if (!StudentFolder::prepareCalcFolder(folder))

@@ -3,11 +3,19 @@
 #include "trainer/shell/drillo.h"
 
 #include <QApplication>
+#include <QTextStream>
 
 using namespace drill;
 
 int main(int argc, char *argv[])
 {
+    QStringList words;
+    for (int i = 1; i < argc; ++i)
+        words.append(QString::fromLocal8Bit(argv[i]));
+    if (const QString information = CommandLine::informationAsked(words); !information.isEmpty()) {
+        QTextStream(stdout) << information;
+        return 0;
+    }
     QApplication app(argc, argv);
     Drillo::nameApplication();
 

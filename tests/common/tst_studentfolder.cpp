@@ -225,6 +225,36 @@ private slots:
         QCOMPARE(readFile(folder + QStringLiteral("Student.ini")),
                  QByteArray("[Vantor Software]\nList Number=0.3\nKW12:7=4\n"));
     }
+
+    // A records folder that pupils may write passes that on to a student folder a teacher
+    // made with a narrow file mask; a private records folder leaves the student folder as made.
+    void studentFolderSharesTheRecordsFolderRights_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("made");
+        QTest::addColumn<int>("expected");
+        QTest::addRow("everyone writes") << 0777 << 0755 << 0777;
+        QTest::addRow("group writes") << 0770 << 0700 << 0770;
+        QTest::addRow("owner only") << 0755 << 0700 << 0700;
+    }
+    void studentFolderSharesTheRecordsFolderRights()
+    {
+        QFETCH(int, records);
+        QFETCH(int, made);
+        QFETCH(int, expected);
+        const auto perms = [](int mode) {
+            return QFileDevice::Permissions::fromInt(((mode & 0700) << 6) | ((mode & 0700) << 2) | ((mode & 0070) << 1)
+                                                     | (mode & 0007));
+        };
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QStringLiteral("/PAT");
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("PAT")));
+        QVERIFY(QFile::setPermissions(folder, perms(made)));
+        QVERIFY(QFile::setPermissions(dir.path(), perms(records)));
+        StudentFolder::shareLikeRecordsFolder(folder);
+        QCOMPARE(QFileInfo(folder).permissions(), perms(expected));
+        QFile::setPermissions(dir.path(), perms(0700));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestStudentFolder)

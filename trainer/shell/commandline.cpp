@@ -1,5 +1,7 @@
 #include "trainer/shell/commandline.h"
 
+#include "common/programinfo.h"
+
 namespace drill {
 
 namespace CommandLine {
@@ -7,6 +9,11 @@ namespace CommandLine {
 QString fromArguments(const QStringList &arguments)
 {
     return arguments.mid(1).join(QLatin1Char(' '));
+}
+
+QString informationAsked(const QStringList &arguments)
+{
+    return ProgramInfo::answer(ProgramInfo::Program::Drillo, ProgramInfo::asked(arguments));
 }
 
 bool selectsDevelopmentFolders(const QString &line)

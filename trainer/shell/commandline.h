@@ -23,6 +23,10 @@ bool selectsDevelopmentFolders(const QString &line);
 // follows it, otherwise the text between the tags without surrounding spaces.
 QString readTag(const QString &line, const QString &name);
 
+// What the trainer prints for "--help" or "--version" as the first argument (the arguments
+// after the program's name); empty when neither was asked for.
+QString informationAsked(const QStringList &arguments);
+
 } // namespace CommandLine
 
 } // namespace drill

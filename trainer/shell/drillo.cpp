@@ -1,6 +1,7 @@
 #include "trainer/shell/drillo.h"
 
 #include "common/inifile.h"
+#include "common/installlayout.h"
 #include "common/pathnames.h"
 #include "common/storagesettings.h"
 #include "common/ui/prompts.h"
@@ -127,6 +128,13 @@ Drillo::Started Drillo::start()
         m_setup.configFolders.isEmpty() ? readAudioPath() : readAudioPath(m_setup.configFolders);
     m_session.folders = ProgramFolders::of(m_setup.programFolder, audio.error == 0 ? audio.path : QString(),
                                            CommandLine::selectsDevelopmentFolders(m_setup.commandLine));
+    // A system installation's program folder is read-only: each user works in a folder of
+    // their own (the development tree stays as it is).
+    if (const InstallLayout layout = InstallLayout::read(m_session.folders.program);
+        layout.isSystem() && !CommandLine::selectsDevelopmentFolders(m_setup.commandLine)) {
+        m_session.folders.work = layout.workFolder(UserFolders::ofEnvironment());
+        layout.prepareWorkFolder(m_session.folders.work);
+    }
 
     // 6. Storage settings; missing values keep their defaults.
     IniFile settings;
