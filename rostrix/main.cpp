@@ -1,5 +1,6 @@
 #include "common/daynumber.h"
 #include "common/system/drives.h"
+#include "common/ui/appearance.h"
 #include "common/ui/prompts.h"
 #include "rostrix/classview/classcommand.h"
 #include "rostrix/folderpicker.h"
@@ -42,6 +43,7 @@ int main(int argc, char *argv[])
         return result.exitCode;
     }
     QApplication app(argc, argv);
+    Appearance::applyFromSettingsFile(QCoreApplication::applicationDirPath(), true);
     RecordsState state = RecordsStart::initialState(QCoreApplication::applicationDirPath(), app.arguments().mid(1));
     SystemDrives drives;
     DialogFolderPicker picker;
