@@ -7,6 +7,7 @@
 #include "listwright/importdialog.h"
 #include "listwright/programtexts.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -174,6 +175,21 @@ MasterListWindow::MasterListWindow(const GroupStore &store, Prompts &prompts, bo
     connect(manual, &QPushButton::clicked, this, &MasterListWindow::helpRequested);
     connect(m_panel, &ListEditorPanel::saveRequested, this, &MasterListWindow::saveEdit);
     connect(m_panel, &ListEditorPanel::cancelRequested, this, &MasterListWindow::cancelEdit);
+
+    // Keys for working without the mouse: Ctrl+S saves and Esc cancels while a list is
+    // edited (both do nothing otherwise), Ctrl+Q quits.
+    const auto key = [this](const char *name, const QKeySequence &keys, void (MasterListWindow::*slot)()) {
+        auto *action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    m_saveKey = key("keySave", QKeySequence(Qt::CTRL | Qt::Key_S), &MasterListWindow::saveEdit);
+    m_cancelKey = key("keyCancel", QKeySequence(Qt::Key_Escape), &MasterListWindow::cancelEdit);
+    key("keyQuit", QKeySequence(Qt::CTRL | Qt::Key_Q), &MasterListWindow::quit);
 
     EDIT_ENABLE(false);
 }
@@ -516,6 +532,8 @@ void MasterListWindow::START_EDIT()
 void MasterListWindow::EDIT_ENABLE(bool editing)
 {
     m_editing = editing;
+    m_saveKey->setEnabled(editing);
+    m_cancelKey->setEnabled(editing);
     const QList<QWidget *> editControls{m_panel->saveButton(), m_panel->cancelButton(), m_panel->itemBox(),
                                         m_panel->titleBox(), m_audio, m_panel->typeFrame(), m_symbol,
                                         m_positions};
@@ -545,6 +563,14 @@ void MasterListWindow::cancelEdit()
     if (m_lists->currentIndex() >= 0 && !GET_PLS(m_lists->currentData().toInt()))
         return;
     EDIT_ENABLE(false);
+}
+
+void MasterListWindow::quit()
+{
+    if (m_editing && m_panel->hasChanges()
+        && !m_prompts.yesNo(attention(), text(WordList::kCancelQuestion), Prompts::Icon::Question))
+        return;
+    emit quitRequested();
 }
 
 void MasterListWindow::insertDivisionSign()
