@@ -111,6 +111,7 @@ MasterListWindow::MasterListWindow(const GroupStore &store, Prompts &prompts, bo
     left->addWidget(new QLabel(QStringLiteral("Select Group"), this), 0, 0, 1, 3);
     m_groups = new QComboBox(this);
     m_groups->setObjectName(QStringLiteral("cboGroup"));
+    m_groups->setAccessibleName(QStringLiteral("Group"));
     m_groups->setToolTip(QStringLiteral("Select a group of lists."));
     m_groups->setMinimumWidth(230);
     left->addWidget(m_groups, 1, 0, 1, 3);
@@ -155,6 +156,7 @@ MasterListWindow::MasterListWindow(const GroupStore &store, Prompts &prompts, bo
     m_audioLabel->setObjectName(QStringLiteral("lblAudio"));
     m_audio = new QLineEdit(this);
     m_audio->setObjectName(QStringLiteral("txtAudio"));
+    m_audio->setAccessibleName(QStringLiteral("Audio"));
     m_audio->setMaxLength(WordList::kAudioNameBoxMax);
     m_audio->setToolTip(QStringLiteral("The name of the RAR archive file containing the audio files, if any."));
     extras->addWidget(m_audioLabel);
