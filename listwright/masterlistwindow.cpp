@@ -96,8 +96,6 @@ MasterListWindow::MasterListWindow(const GroupStore &store, Prompts &prompts, bo
     item("mnuPrint", QStringLiteral("Print..."), &MasterListWindow::printWorksheet);
     item("mnuSavePdf", QStringLiteral("Save as PDF..."), &MasterListWindow::saveWorksheetPdf);
     layout->setMenuBar(menus);
-    // The menu bar sits above the window's old area, which keeps its size.
-    setFixedSize(kWindowWidth, kWindowHeight + menus->sizeHint().height());
     auto *left = new QGridLayout;
     layout->addLayout(left);
 
@@ -194,6 +192,11 @@ MasterListWindow::MasterListWindow(const GroupStore &store, Prompts &prompts, bo
     key("keyQuit", QKeySequence(Qt::CTRL | Qt::Key_Q), &MasterListWindow::quit);
 
     EDIT_ENABLE(false);
+
+    // The menu bar sits above the window's old area, which keeps its size unless a larger
+    // text size needs more room.
+    layout->activate();
+    setFixedSize(QSize(kWindowWidth, kWindowHeight + menus->sizeHint().height()).expandedTo(layout->totalMinimumSize()));
 }
 
 int MasterListWindow::itemWidth(const QString &item) const
