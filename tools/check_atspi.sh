@@ -7,7 +7,7 @@
 #   tools/check_atspi.sh [build folder]       (default: build)
 #
 # Needs Xvfb, xdotool, dbus, at-spi2-core and python3-pyatspi (the last two installed when
-# missing). Exit status 1 when a control has no name. Not part of the default test run.
+# missing; the system Python runs the check). Exit status 1 when a control has no name. Not part of the default test run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
@@ -58,9 +58,10 @@ CONTROLS = {
     pyatspi.ROLE_CHECK_MENU_ITEM, pyatspi.ROLE_RADIO_MENU_ITEM, pyatspi.ROLE_MENU, pyatspi.ROLE_PAGE_TAB,
     pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_TREE, pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_CANVAS,
 }
-# Qt's own inner parts that their compound control speaks for.
+# Qt's own inner parts that their compound control speaks for (a text box's scroll bars,
+# a table's headers, a combo box's list).
 INNER = {pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_LIST, pyatspi.ROLE_TABLE, pyatspi.ROLE_SPIN_BUTTON,
-         pyatspi.ROLE_MENU_BAR}
+         pyatspi.ROLE_MENU_BAR, pyatspi.ROLE_TEXT, pyatspi.ROLE_SCROLL_PANE}
 
 def walk(node, depth, inside, unnamed, lines):
     try:
@@ -111,7 +112,7 @@ check() {
       esac
       sleep 1
     done
-    python3 "$TREE" "$NAME"
+    /usr/bin/python3 "$TREE" "$NAME"
     status=$?
     kill $app $launcher 2>/dev/null
     wait $app 2>/dev/null
