@@ -34,6 +34,12 @@ inline constexpr char kDefaultSettingsPasswords[] = "BIRCH,TRACE,GRASP";
 inline constexpr char kSpeakWithoutRecordings[] = "SpeakWithoutRecordings";
 inline constexpr char kSpeechVoice[] = "SpeechVoice";
 inline constexpr char kSpeechRate[] = "SpeechRate";
+// Text size in per cent (100, 125, 150 or 200; anything else: 100), high contrast and
+// announcing flashed items to a screen reader, "Yes" or "No" (missing: "No");
+// common/displaysettings.h reads them.
+inline constexpr char kTextScale[] = "TextScale";
+inline constexpr char kHighContrast[] = "HighContrast";
+inline constexpr char kAnnounceItems[] = "AnnounceItems";
 
 // The settings file of a program folder (one folder up for Rostrix).
 QString filePath(const QString &programFolder, bool oneFolderUp);

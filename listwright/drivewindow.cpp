@@ -76,6 +76,7 @@ DriveWindow::DriveWindow(const DriveProvider &drives, Prompts &prompts, const QS
 
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("lstDrives"));
+    m_list->setAccessibleName(QStringLiteral("Drives"));
     layout->addWidget(m_list, 1);
 
     auto *buttons = new QHBoxLayout;

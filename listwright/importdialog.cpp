@@ -74,6 +74,7 @@ ImportDialog::ImportDialog(const QString &path, const QString &groupName, const 
     m_newGroup->setObjectName(QStringLiteral("optNewGroup"));
     m_newGroupName = new QLineEdit(this);
     m_newGroupName->setObjectName(QStringLiteral("txtNewGroup"));
+    m_newGroupName->setAccessibleName(QStringLiteral("New group name"));
     if (groupName.isEmpty()) {
         m_intoGroup->setText(QStringLiteral("Into the selected group"));
         m_intoGroup->setEnabled(false);
@@ -85,6 +86,7 @@ ImportDialog::ImportDialog(const QString &path, const QString &groupName, const 
 
     m_lists = new QTableWidget(0, 3, this);
     m_lists->setObjectName(QStringLiteral("grdImportLists"));
+    m_lists->setAccessibleName(QStringLiteral("Lists"));
     m_lists->setHorizontalHeaderLabels({QStringLiteral("Title"), QStringLiteral("Type"), QStringLiteral("Items")});
     m_lists->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lists->verticalHeader()->hide();
@@ -93,6 +95,7 @@ ImportDialog::ImportDialog(const QString &path, const QString &groupName, const 
     m_problemsLabel->setObjectName(QStringLiteral("lblImportProblems"));
     m_problems = new QListWidget(this);
     m_problems->setObjectName(QStringLiteral("lstImportProblems"));
+    m_problems->setAccessibleName(QStringLiteral("Problems"));
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     m_import = buttons->addButton(QStringLiteral("Import"), QDialogButtonBox::AcceptRole);

@@ -65,6 +65,7 @@ void ListwrightApp::openMainWindow(const QString &distributionFolder)
                                                 m_construction);
     connect(m_main.get(), &MasterListWindow::fatalError, this, [this] { emit finished(1); });
     connect(m_main.get(), &MasterListWindow::helpRequested, this, &ListwrightApp::showHelp);
+    connect(m_main.get(), &MasterListWindow::quitRequested, this, [this] { emit finished(0); });
     GroupSpeechControls::attach(*m_main, m_prompts, m_programFolder, m_words);
     m_main->loadGroupCatalogue();
     m_main->EDIT_ENABLE(false);

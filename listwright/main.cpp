@@ -1,6 +1,7 @@
 // Listwright, the teacher's master list editor.
 #include "common/programinfo.h"
 #include "common/system/drives.h"
+#include "common/ui/appearance.h"
 #include "common/ui/prompts.h"
 #include "listwright/listwrightapp.h"
 #include "listwright/masterlistwindow.h"
@@ -42,6 +43,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(ProgramTexts::kProgramTitle));
     QApplication::setQuitOnLastWindowClosed(true);
+    Appearance::applyFromSettingsFile(QCoreApplication::applicationDirPath(), false);
 
     SystemDrives drives;
     MessageBoxPrompts prompts;

@@ -7,6 +7,7 @@
 #include "listwright/importdialog.h"
 #include "listwright/programtexts.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -95,8 +96,6 @@ MasterListWindow::MasterListWindow(const GroupStore &store, Prompts &prompts, bo
     item("mnuPrint", QStringLiteral("Print..."), &MasterListWindow::printWorksheet);
     item("mnuSavePdf", QStringLiteral("Save as PDF..."), &MasterListWindow::saveWorksheetPdf);
     layout->setMenuBar(menus);
-    // The menu bar sits above the window's old area, which keeps its size.
-    setFixedSize(kWindowWidth, kWindowHeight + menus->sizeHint().height());
     auto *left = new QGridLayout;
     layout->addLayout(left);
 
@@ -110,6 +109,7 @@ MasterListWindow::MasterListWindow(const GroupStore &store, Prompts &prompts, bo
     left->addWidget(new QLabel(QStringLiteral("Select Group"), this), 0, 0, 1, 3);
     m_groups = new QComboBox(this);
     m_groups->setObjectName(QStringLiteral("cboGroup"));
+    m_groups->setAccessibleName(QStringLiteral("Group"));
     m_groups->setToolTip(QStringLiteral("Select a group of lists."));
     m_groups->setMinimumWidth(230);
     left->addWidget(m_groups, 1, 0, 1, 3);
@@ -154,6 +154,7 @@ MasterListWindow::MasterListWindow(const GroupStore &store, Prompts &prompts, bo
     m_audioLabel->setObjectName(QStringLiteral("lblAudio"));
     m_audio = new QLineEdit(this);
     m_audio->setObjectName(QStringLiteral("txtAudio"));
+    m_audio->setAccessibleName(QStringLiteral("Audio"));
     m_audio->setMaxLength(WordList::kAudioNameBoxMax);
     m_audio->setToolTip(QStringLiteral("The name of the RAR archive file containing the audio files, if any."));
     extras->addWidget(m_audioLabel);
@@ -175,7 +176,27 @@ MasterListWindow::MasterListWindow(const GroupStore &store, Prompts &prompts, bo
     connect(m_panel, &ListEditorPanel::saveRequested, this, &MasterListWindow::saveEdit);
     connect(m_panel, &ListEditorPanel::cancelRequested, this, &MasterListWindow::cancelEdit);
 
+    // Keys for working without the mouse: Ctrl+S saves and Esc cancels while a list is
+    // edited (both do nothing otherwise), Ctrl+Q quits.
+    const auto key = [this](const char *name, const QKeySequence &keys, void (MasterListWindow::*slot)()) {
+        auto *action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    m_saveKey = key("keySave", QKeySequence(Qt::CTRL | Qt::Key_S), &MasterListWindow::saveEdit);
+    m_cancelKey = key("keyCancel", QKeySequence(Qt::Key_Escape), &MasterListWindow::cancelEdit);
+    key("keyQuit", QKeySequence(Qt::CTRL | Qt::Key_Q), &MasterListWindow::quit);
+
     EDIT_ENABLE(false);
+
+    // The menu bar sits above the window's old area, which keeps its size unless a larger
+    // text size needs more room.
+    layout->activate();
+    setFixedSize(QSize(kWindowWidth, kWindowHeight + menus->sizeHint().height()).expandedTo(layout->totalMinimumSize()));
 }
 
 int MasterListWindow::itemWidth(const QString &item) const
@@ -516,6 +537,8 @@ void MasterListWindow::START_EDIT()
 void MasterListWindow::EDIT_ENABLE(bool editing)
 {
     m_editing = editing;
+    m_saveKey->setEnabled(editing);
+    m_cancelKey->setEnabled(editing);
     const QList<QWidget *> editControls{m_panel->saveButton(), m_panel->cancelButton(), m_panel->itemBox(),
                                         m_panel->titleBox(), m_audio, m_panel->typeFrame(), m_symbol,
                                         m_positions};
@@ -545,6 +568,14 @@ void MasterListWindow::cancelEdit()
     if (m_lists->currentIndex() >= 0 && !GET_PLS(m_lists->currentData().toInt()))
         return;
     EDIT_ENABLE(false);
+}
+
+void MasterListWindow::quit()
+{
+    if (m_editing && m_panel->hasChanges()
+        && !m_prompts.yesNo(attention(), text(WordList::kCancelQuestion), Prompts::Icon::Question))
+        return;
+    emit quitRequested();
 }
 
 void MasterListWindow::insertDivisionSign()

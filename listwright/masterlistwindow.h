@@ -11,6 +11,7 @@
 
 #include <QWidget>
 
+class QAction;
 class QComboBox;
 class QDragEnterEvent;
 class QDropEvent;
@@ -69,6 +70,8 @@ public slots:
     void saveEdit();
     void cancelEdit();
     void insertDivisionSign();
+    // Ctrl+Q: ends the program, after the cancel question when an edit has changes.
+    void quit();
     // File menu: lists in and out.
     void importLists();
     void importFile(const QString &path);
@@ -84,6 +87,7 @@ signals:
     // An error that ends the program was shown.
     void fatalError();
     void helpRequested();
+    void quitRequested();
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -125,6 +129,8 @@ private:
     QPushButton *m_edit = nullptr;
     QPushButton *m_clear = nullptr;
     QPushButton *m_symbol = nullptr;
+    QAction *m_saveKey = nullptr;
+    QAction *m_cancelKey = nullptr;
     QLineEdit *m_audio = nullptr;
     QLabel *m_audioLabel = nullptr;
     ListEditorPanel *m_panel = nullptr;

@@ -47,6 +47,7 @@ ClassOverviewWindow::ClassOverviewWindow(const ClassViewContext &context, QWidge
     location->setObjectName(QStringLiteral("lblClassLocation"));
     m_filter = new QLineEdit(this);
     m_filter->setObjectName(QStringLiteral("txtFilter"));
+    m_filter->setAccessibleName(QStringLiteral("Filter"));
     m_filter->setPlaceholderText(QStringLiteral("Filter: type part of a name, folder or list"));
     m_filter->setClearButtonEnabled(true);
 
@@ -58,6 +59,7 @@ ClassOverviewWindow::ClassOverviewWindow(const ClassViewContext &context, QWidge
     m_proxy->setFilterKeyColumn(-1);
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("grdClass"));
+    m_table->setAccessibleName(QStringLiteral("Class"));
     m_table->setModel(m_proxy);
     m_table->setSortingEnabled(true);
     m_table->sortByColumn(ClassTable::Name, Qt::AscendingOrder);

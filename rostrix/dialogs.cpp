@@ -34,10 +34,12 @@ StudentEntryDialog::StudentEntryDialog(Prompts &prompts, QWidget *parent) : QDia
     m_nameLabel->setObjectName(QStringLiteral("Label1"));
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("Text1"));
+    m_name->setAccessibleName(QStringLiteral("Name"));
     m_passwordLabel = new QLabel(QStringLiteral("Password"), this);
     m_passwordLabel->setObjectName(QStringLiteral("Label2"));
     m_password = new QLineEdit(this);
     m_password->setObjectName(QStringLiteral("Text2"));
+    m_password->setAccessibleName(QStringLiteral("Password"));
     m_instruction = new QLabel(this);
     m_instruction->setObjectName(QStringLiteral("lblInstruction"));
     m_instruction->setWordWrap(true);

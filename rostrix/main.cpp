@@ -1,6 +1,7 @@
 #include "common/daynumber.h"
 #include "common/programinfo.h"
 #include "common/system/drives.h"
+#include "common/ui/appearance.h"
 #include "common/ui/prompts.h"
 #include "rostrix/classview/classcommand.h"
 #include "rostrix/folderpicker.h"
@@ -47,6 +48,7 @@ int main(int argc, char *argv[])
         return result.exitCode;
     }
     QApplication app(argc, argv);
+    Appearance::applyFromSettingsFile(QCoreApplication::applicationDirPath(), true);
     RecordsState state = RecordsStart::initialState(QCoreApplication::applicationDirPath(), app.arguments().mid(1));
     SystemDrives drives;
     DialogFolderPicker picker;

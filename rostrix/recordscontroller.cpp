@@ -376,12 +376,48 @@ void RecordsController::toggleSpeakWithoutRecordings()
     if (!unlockSettings())
         return;
     const bool on = !m_state.speakWithoutRecordings;
-    if (!m_state.settings.write(QString::fromLatin1(Settings::kSpeakWithoutRecordings), SpeechSettings::switchText(on))) {
-        showError(RecordsTexts::settingsNotWritten(m_state.settings.fileName()));
+    if (!writeSetting(Settings::kSpeakWithoutRecordings, SpeechSettings::switchText(on)))
         return;
-    }
     m_state.speakWithoutRecordings = on;
     m_ui.refresh();
+}
+
+void RecordsController::setTextScale(int percent)
+{
+    if (!unlockSettings())
+        return;
+    const int scale = DisplaySettings::textScaleFrom(DisplaySettings::textScaleText(percent));
+    if (writeSetting(Settings::kTextScale, DisplaySettings::textScaleText(scale)))
+        m_state.display.textScale = scale;
+    m_ui.refresh();
+}
+
+void RecordsController::toggleHighContrast()
+{
+    if (!unlockSettings())
+        return;
+    const bool on = !m_state.display.highContrast;
+    if (writeSetting(Settings::kHighContrast, SpeechSettings::switchText(on)))
+        m_state.display.highContrast = on;
+    m_ui.refresh();
+}
+
+void RecordsController::toggleAnnounceItems()
+{
+    if (!unlockSettings())
+        return;
+    const bool on = !m_state.display.announceItems;
+    if (writeSetting(Settings::kAnnounceItems, SpeechSettings::switchText(on)))
+        m_state.display.announceItems = on;
+    m_ui.refresh();
+}
+
+bool RecordsController::writeSetting(const char *key, const QString &value)
+{
+    if (m_state.settings.write(QString::fromLatin1(key), value))
+        return true;
+    showError(RecordsTexts::settingsNotWritten(m_state.settings.fileName()));
+    return false;
 }
 
 void RecordsController::changeOptionsPassword()

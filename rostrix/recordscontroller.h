@@ -57,6 +57,12 @@ public:
     // Switches speech for lists without recordings and writes it to the settings file; the
     // trainer follows at its next start.
     void toggleSpeakWithoutRecordings();
+    // "Text Size", "High Contrast" and "Announce Flashed Items": written to the settings
+    // file, which all three programs read at their next start. A size that is not offered
+    // is stored as the usual 100 %.
+    void setTextScale(int percent);
+    void toggleHighContrast();
+    void toggleAnnounceItems();
     void changeOptionsPassword();
     // "Class Overview": every student's folder name is the student's password, so it sits
     // behind the settings password like the Settings menu.
@@ -73,6 +79,8 @@ private:
     bool makeOne(const LockChoice &locks, bool &again, bool &quit);
     bool writeLocks(const QString &folder, const LockChoice &locks);
     bool unlockSettings();
+    // Writes one key of the settings file; a failure is told and returns false.
+    bool writeSetting(const char *key, const QString &value);
     void showError(const QString &text);
     void refuse(const QString &title, const QString &text);
 

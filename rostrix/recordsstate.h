@@ -1,6 +1,7 @@
 #pragma once
 // The records program's state for its whole run: where it lives, how it was started, where
 // student records are stored, the options password and the switches of its Settings menu.
+#include "common/displaysettings.h"
 #include "common/inifile.h"
 #include "common/storagesettings.h"
 
@@ -30,6 +31,9 @@ struct RecordsState
     bool settingsUnlocked = false;
     // Lists without recordings are spoken by the trainer (kept in the settings file).
     bool speakWithoutRecordings = false;
+    // Text size, high contrast and announcing flashed items, for all three programs' next
+    // start (kept in the settings file).
+    DisplaySettings display;
 
     QString localFolder() const { return localRecords.isEmpty() ? programFolder : localRecords; }
     bool diskStorage() const { return storeType == StoreType::Floppy; }

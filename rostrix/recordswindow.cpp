@@ -4,6 +4,8 @@
 #include "rostrix/storagechoice.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QMenu>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -44,6 +46,37 @@ RecordsWindow::RecordsWindow(RecordsState &state, QWidget *parent) : QMainWindow
     m_speakWithoutRecordings = settings->addAction(QStringLiteral("Speak Lists Without Recordings"));
     m_speakWithoutRecordings->setObjectName(QStringLiteral("mnuSpeakWithoutRecordings"));
     m_speakWithoutRecordings->setCheckable(true);
+    m_highContrast = settings->addAction(QStringLiteral("High Contrast"));
+    m_highContrast->setObjectName(QStringLiteral("mnuHighContrast"));
+    m_highContrast->setCheckable(true);
+    m_announceItems = settings->addAction(QStringLiteral("Announce Flashed Items"));
+    m_announceItems->setObjectName(QStringLiteral("mnuAnnounceItems"));
+    m_announceItems->setCheckable(true);
+    QMenu *textSize = settings->addMenu(QStringLiteral("Text Size"));
+    textSize->setObjectName(QStringLiteral("mnuTextSize"));
+    auto *sizes = new QActionGroup(textSize);
+    for (const int percent : DisplaySettings::kTextScales) {
+        QAction *size = textSize->addAction(QString::number(percent) + QStringLiteral(" %"));
+        size->setObjectName(QStringLiteral("mnuTextSize_%1").arg(percent));
+        size->setCheckable(true);
+        sizes->addAction(size);
+        m_textSizes.append(size);
+        connect(size, &QAction::triggered, this, [this, percent] {
+            if (m_controller)
+                m_controller->setTextScale(percent);
+            refresh();
+        });
+    }
+    connect(m_highContrast, &QAction::triggered, this, [this] {
+        if (m_controller)
+            m_controller->toggleHighContrast();
+        refresh();
+    });
+    connect(m_announceItems, &QAction::triggered, this, [this] {
+        if (m_controller)
+            m_controller->toggleAnnounceItems();
+        refresh();
+    });
     connect(location, &QAction::triggered, this, [this] {
         if (m_controller)
             m_controller->setLocation();
@@ -151,6 +184,10 @@ void RecordsWindow::refresh()
     m_location->setText(StorageChoice::locationText(m_state.storeType, m_state.storePath));
     m_allowErase->setChecked(m_state.allowErase);
     m_speakWithoutRecordings->setChecked(m_state.speakWithoutRecordings);
+    m_highContrast->setChecked(m_state.display.highContrast);
+    m_announceItems->setChecked(m_state.display.announceItems);
+    for (int i = 0; i < m_textSizes.size(); ++i)
+        m_textSizes[i]->setChecked(DisplaySettings::kTextScales[static_cast<size_t>(i)] == m_state.display.textScale);
 }
 
 LockChoice RecordsWindow::locks() const

@@ -3,6 +3,7 @@
 // the two lock boxes, where records are stored, and the Settings menu.
 #include "rostrix/recordscontroller.h"
 
+#include <QList>
 #include <QMainWindow>
 
 class QAction;
@@ -21,8 +22,8 @@ public:
     // The flows behind the buttons; set once the user interface they talk to exists.
     void setController(RecordsController *controller) { m_controller = controller; }
 
-    // Sets the button captions, the location text and the check marks of "Allow Erase" and
-    // "Speak Lists Without Recordings".
+    // Sets the button captions, the location text and the check marks of "Allow Erase",
+    // "Speak Lists Without Recordings", the display switches and the chosen text size.
     void refresh();
     LockChoice locks() const;
 
@@ -40,6 +41,9 @@ private:
     QLabel *m_location = nullptr;
     QAction *m_allowErase = nullptr;
     QAction *m_speakWithoutRecordings = nullptr;
+    QAction *m_highContrast = nullptr;
+    QAction *m_announceItems = nullptr;
+    QList<QAction *> m_textSizes; // one for each offered size, in the order offered
 };
 
 } // namespace drill

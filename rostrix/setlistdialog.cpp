@@ -23,10 +23,12 @@ SetListDialog::SetListDialog(ListTitles &titles, int students, QWidget *parent) 
     intro->setWordWrap(true);
     m_group = new QComboBox(this);
     m_group->setObjectName(QStringLiteral("cboGroup"));
+    m_group->setAccessibleName(QStringLiteral("Group"));
     for (const WordList::GroupEntry &g : m_titles.groups())
         m_group->addItem(g.name.isEmpty() ? QStringLiteral("Group %1").arg(g.number) : g.name, g.number);
     m_lists = new QListWidget(this);
     m_lists->setObjectName(QStringLiteral("lstSelectList"));
+    m_lists->setAccessibleName(QStringLiteral("Lists"));
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_buttons->setObjectName(QStringLiteral("btnSetList"));
 

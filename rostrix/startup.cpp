@@ -3,6 +3,7 @@
 #include "rostrix/recordstexts.h"
 #include "rostrix/recordsstate.h"
 
+#include "common/displaysettings.h"
 #include "common/installlayout.h"
 #include "common/speechsettings.h"
 
@@ -51,6 +52,7 @@ void readProgramSettings(RecordsState &state)
         settingsPasswordsFrom(state.settings.read(QString::fromLatin1(Settings::kSettingsPasswords)));
     state.speakWithoutRecordings =
         SpeechSettings::isYes(state.settings.read(QString::fromLatin1(Settings::kSpeakWithoutRecordings)));
+    state.display = DisplaySettings::read(state.settings);
 }
 
 } // namespace RecordsStart

@@ -77,6 +77,7 @@ StorageWindow::StorageWindow(RecordsState &state, const DriveProvider &drives, F
 
     m_media = new QComboBox(this);
     m_media->setObjectName(QStringLiteral("cboMedia"));
+    m_media->setAccessibleName(QStringLiteral("Drive"));
     grid->addWidget(m_media, 5, 1, Qt::AlignLeft);
     connect(m_media, &QComboBox::activated, this, [this](int index) {
         if (!m_loading)

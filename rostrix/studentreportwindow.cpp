@@ -36,6 +36,7 @@ QTableView *readOnlyTable(const char *name, QWidget *parent)
 {
     auto *t = new QTableView(parent);
     t->setObjectName(QString::fromLatin1(name));
+    t->setAccessibleName(QStringLiteral("Report"));
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->verticalHeader()->hide();
@@ -83,6 +84,7 @@ StudentReportWindow::StudentReportWindow(const ClassViewContext &context, const 
     pointsFrame->setObjectName(QStringLiteral("fraPoints"));
     auto *points = new QTableWidget(2, ReportTable::kShownDays, pointsFrame);
     points->setObjectName(QStringLiteral("grdPoints"));
+    points->setAccessibleName(QStringLiteral("Points"));
     points->horizontalHeader()->hide();
     points->verticalHeader()->hide();
     points->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -127,6 +127,7 @@ PasswordDialog::PasswordDialog(QWidget *parent)
     m_prompt->setWordWrap(true);
     m_text = new QLineEdit(this);
     m_text->setObjectName(QStringLiteral("Text1"));
+    m_text->setAccessibleName(QStringLiteral("Entry"));
     m_text->setMaxLength(kMaxLength);
     m_text->setEchoMode(QLineEdit::Password); // the passwords are the teachers' secrets
     m_text->installEventFilter(this);

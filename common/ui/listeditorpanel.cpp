@@ -97,6 +97,7 @@ ListEditorPanel::ListEditorPanel(const Extras &extras, QWidget *parent)
     titleRow->addWidget(new QLabel(tr("Title:"), this));
     m_title = new QLineEdit(this);
     m_title->setObjectName(QStringLiteral("txtTitle"));
+    m_title->setAccessibleName(QStringLiteral("Title"));
     m_title->setMaxLength(WordList::kTitleBoxMax);
     titleRow->addWidget(m_title, 1);
     outer->addLayout(titleRow);
@@ -107,6 +108,7 @@ ListEditorPanel::ListEditorPanel(const Extras &extras, QWidget *parent)
     auto *body = new QHBoxLayout;
     m_items = new QPlainTextEdit(this);
     m_items->setObjectName(QStringLiteral("txtEdit"));
+    m_items->setAccessibleName(QStringLiteral("Items"));
     m_items->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_items->setTabChangesFocus(true);
     body->addWidget(m_items, 1);

@@ -5,7 +5,10 @@
 #include "listwright/masterlistwindow.h"
 #include "common/ui/listeditorpanel.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QSignalSpy>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,6 +66,7 @@ private slots:
     void saveAfterChangeElsewhere_data();
     void saveAfterChangeElsewhere();
     void groupDeletedElsewhere();
+    void keysWithoutTheMouse();
 
 private:
     std::unique_ptr<MasterListWindow> open(bool construction = false, const QString &drive = QString());
@@ -588,6 +592,57 @@ void TestMasterListWindow::groupDeletedElsewhere()
     QCOMPARE(entries(find<QComboBox>("cboGroup")), QStringList{"Preprogrammed"});
     QVERIFY(!QFileInfo::exists(m_words + QStringLiteral("words101.dat")));
     QVERIFY(!m_window->isEditing());
+}
+
+// Ctrl+S saves and Esc cancels while a list is edited and do nothing otherwise; Ctrl+Q
+// quits, after the cancel question when an edit has changes.
+void TestMasterListWindow::keysWithoutTheMouse()
+{
+    m_window = open();
+    QSignalSpy quit(m_window.get(), &MasterListWindow::quitRequested);
+    QCOMPARE(find<QAction>("keySave")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    QCOMPARE(find<QAction>("keyCancel")->shortcut(), QKeySequence(Qt::Key_Escape));
+    QCOMPARE(find<QAction>("keyQuit")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    selectGroup(101);
+    const QByteArray before = readFile(m_words + QStringLiteral("words101.dat"));
+
+    auto *lists = find<QComboBox>("cboList");
+    lists->setFocus();
+    QTest::keyClick(lists, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(lists, Qt::Key_Escape);
+    QVERIFY(!m_window->isEditing());
+    QVERIFY(m_prompts.shown.isEmpty());
+    QCOMPARE(readFile(m_words + QStringLiteral("words101.dat")), before);
+
+    // Edit with the keyboard: the Edit button takes Space, the item box gets the focus.
+    auto *edit = find<QPushButton>("cmdEdit");
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Space);
+    QVERIFY(m_window->isEditing());
+    auto *items = find<QPlainTextEdit>("txtEdit");
+    items->moveCursor(QTextCursor::End);
+    QTest::keyClicks(items, QStringLiteral("x"));
+    QTest::keyClick(items, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!m_window->isEditing());
+    QVERIFY(readFile(m_words + QStringLiteral("words101.dat")).contains("onex"));
+    QVERIFY(m_prompts.shown.isEmpty());
+
+    click("cmdEdit");
+    items->moveCursor(QTextCursor::End);
+    QTest::keyClicks(items, QStringLiteral("y"));
+    m_prompts.answers = {Prompts::Answer::No, Prompts::Answer::Yes};
+    QTest::keyClick(items, Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(m_prompts.lastText(), QStringLiteral("Cancel without saving work - are you sure?"));
+    QCOMPARE(quit.count(), 0);
+    QTest::keyClick(items, Qt::Key_Escape);
+    QVERIFY(!m_window->isEditing());
+    QCOMPARE(m_window->panel()->itemText(), QStringLiteral("onex"));
+
+    QTest::keyClick(lists, Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(quit.count(), 1);
 }
 
 QTEST_MAIN(TestMasterListWindow)

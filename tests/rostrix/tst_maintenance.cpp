@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -293,6 +294,67 @@ private slots:
         QVERIFY(!state.speakWithoutRecordings);
         QCOMPARE(prompts.messages().last().title, QStringLiteral("ERROR!"));
         QCOMPARE(prompts.messages().last().text, RecordsTexts::settingsNotWritten(state.settings.fileName()));
+    }
+
+    // The display entries of the Settings menu wait for the settings password, write their
+    // key and carry their check marks; the text sizes are one choice.
+    void displaySettings_data()
+    {
+        QTest::addColumn<QStringList>("items"); // objectNames triggered in turn
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("checked"); // the display entries checked at the end
+        QTest::addRow("high contrast") << QStringList{QStringLiteral("mnuHighContrast")}
+                                       << QStringLiteral("HighContrast") << QStringLiteral("Yes")
+                                       << QStringList{QStringLiteral("mnuHighContrast"), QStringLiteral("mnuTextSize_100")};
+        QTest::addRow("high contrast off again")
+            << QStringList{QStringLiteral("mnuHighContrast"), QStringLiteral("mnuHighContrast")}
+            << QStringLiteral("HighContrast") << QStringLiteral("No") << QStringList{QStringLiteral("mnuTextSize_100")};
+        QTest::addRow("announce") << QStringList{QStringLiteral("mnuAnnounceItems")} << QStringLiteral("AnnounceItems")
+                                  << QStringLiteral("Yes")
+                                  << QStringList{QStringLiteral("mnuAnnounceItems"), QStringLiteral("mnuTextSize_100")};
+        QTest::addRow("150 per cent") << QStringList{QStringLiteral("mnuTextSize_150")} << QStringLiteral("TextScale")
+                               << QStringLiteral("150") << QStringList{QStringLiteral("mnuTextSize_150")};
+        QTest::addRow("200 then 125 per cent")
+            << QStringList{QStringLiteral("mnuTextSize_200"), QStringLiteral("mnuTextSize_125")}
+            << QStringLiteral("TextScale") << QStringLiteral("125") << QStringList{QStringLiteral("mnuTextSize_125")};
+    }
+    void displaySettings()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(QStringList, checked);
+        RecordsState state = folderStorage();
+        ScriptedUi ui;
+        ScriptedPrompts prompts;
+        prompts.texts << QStringLiteral("WRONG") << QStringLiteral("GRASP");
+        prompts.answers << Prompts::Answer::Ok;
+        RecordsController c = controller(state, ui, prompts);
+        RecordsWindow window(state);
+        window.setController(&c);
+        window.refresh();
+        QCOMPARE(window.findChild<QMenu *>(QStringLiteral("mnuTextSize"))->title(), QStringLiteral("Text Size"));
+
+        // A wrong password changes nothing.
+        auto *first = window.findChild<QAction *>(items.first());
+        const bool wasChecked = first->isChecked();
+        first->trigger();
+        QCOMPARE(first->isChecked(), wasChecked);
+        QVERIFY(!QFileInfo::exists(state.settings.fileName()));
+
+        for (const QString &name : items)
+            window.findChild<QAction *>(name)->trigger();
+        QCOMPARE(state.settings.read(key), stored);
+        QStringList nowChecked;
+        for (const QString &name : {QStringLiteral("mnuHighContrast"), QStringLiteral("mnuAnnounceItems"),
+                                    QStringLiteral("mnuTextSize_100"), QStringLiteral("mnuTextSize_125"),
+                                    QStringLiteral("mnuTextSize_150"), QStringLiteral("mnuTextSize_200")}) {
+            if (window.findChild<QAction *>(name)->isChecked())
+                nowChecked << name;
+        }
+        QCOMPARE(nowChecked, checked);
+        QCOMPARE(prompts.textPrompts().size(), 2);
     }
 
     void optionsPassword_data()

@@ -1,5 +1,6 @@
 // The drawing surface on screen: what is drawn stays, text lands where its baseline says,
 // centred text moves right with a visible tool bar.
+#include "trainer/engine/runscreen.h"
 #include "trainer/ui/flashdisplay.h"
 
 #include <QTest>
@@ -23,6 +24,29 @@ QPair<double, double> columnsOf(const FlashDisplay &d, const QColor &colour)
     return {first / d.pixelsPerUnitX(), last / d.pixelsPerUnitX()};
 }
 
+// Where anything but the background colour was drawn.
+QImage inkOf(const QImage &img, const QColor &background)
+{
+    QImage ink(img.size(), QImage::Format_Mono);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            ink.setPixel(x, y, img.pixelColor(x, y) != background ? 1 : 0);
+    return ink;
+}
+
+// The screens of a run drawn as a run draws them (the result panel aside, a plain fill).
+void drawRun(FlashDisplay &display)
+{
+    RunScreen screen(display);
+    screen.drawFrame();
+    screen.showPlace(3, QStringLiteral("REVIEW"));
+    screen.showItem(screen.fit(QStringLiteral("thought")));
+    screen.showKeyHelp(QStringLiteral("Type the item."), QStringLiteral("Press Enter when done."));
+    screen.askForKey(QStringLiteral("Press the Space Bar for the next item."));
+    screen.showItem(screen.fit(QStringLiteral("12 \u00F7 4 = 3")));
+    screen.showAnswerChoice(QStringLiteral("Press R to retry or S to see the answer."));
+}
+
 bool rowsContain(const FlashDisplay &d, const QColor &colour, double topUnits, double bottomUnits)
 {
     const QImage img = d.snapshot();
@@ -44,6 +68,9 @@ private slots:
     void textSitsOnItsBaseline();
     void centredTextFollowsTheToolbar();
     void exerciseFrame();
+    void highContrastKeepsEveryShape();
+    void announcing_data();
+    void announcing();
 
 private:
     QWidget *m_window = nullptr;
@@ -121,6 +148,69 @@ void TestFlashDisplay::exerciseFrame()
     QCOMPARE(img.pixelColor(qRound(150 * m_display->pixelsPerUnitX()), y), red);
     QCOMPARE(img.pixelColor(qRound(150 * m_display->pixelsPerUnitX()), qRound(100 * m_display->pixelsPerUnitY())),
              QColor(0, 0, 200));
+}
+
+// High contrast changes colours only: every text, the frame and the place number stand
+// exactly where and as large as they do in the usual colours, and only black, white and
+// yellow (with their blends on black) are drawn.
+void TestFlashDisplay::highContrastKeepsEveryShape()
+{
+    FlashDisplay contrast(m_window);
+    contrast.setGeometry(m_display->geometry());
+    contrast.setHighContrast(true);
+    contrast.setColours(Palette(true));
+    contrast.repaintBackground();
+    drawRun(*m_display);
+    drawRun(contrast);
+
+    const QImage usual = m_display->snapshot();
+    const QImage high = contrast.snapshot();
+    QCOMPARE(high.size(), usual.size());
+    const QImage usualInk = inkOf(usual, QColor(0, 0, 200));
+    QVERIFY(usualInk != inkOf(usual, QColor(0, 0, 0))); // something was drawn
+    QVERIFY(inkOf(high, QColor(0, 0, 0)) == usualInk);
+    for (int y = 0; y < high.height(); ++y)
+        for (int x = 0; x < high.width(); ++x) {
+            const QColor c = high.pixelColor(x, y);
+            QVERIFY2(c.red() == c.green() && (c.blue() == c.red() || c.blue() == 0),
+                     qPrintable(QStringLiteral("%1,%2: %3").arg(x).arg(y).arg(c.name())));
+        }
+    // A fill in any palette colour is black.
+    contrast.fillRect(25, 70, 294, 129, 2);
+    QCOMPARE(contrast.snapshot().pixelColor(qRound(100 * contrast.pixelsPerUnitX()),
+                                            qRound(100 * contrast.pixelsPerUnitY())),
+             QColor(0, 0, 0));
+}
+
+// A screen reader is told the texts on the surface only when announcing is on; a run's
+// result is told either way.
+void TestFlashDisplay::announcing_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::addRow("off") << false;
+    QTest::addRow("on") << true;
+}
+
+void TestFlashDisplay::announcing()
+{
+    QFETCH(bool, on);
+    m_display->setAnnounceItems(on);
+    RunScreen screen(*m_display);
+    screen.drawFrame();
+    screen.showPlace(2, QString());
+    screen.showItem(screen.fit(QStringLiteral("thought")));
+    QCOMPARE(m_display->shownTexts(), (QStringList{QStringLiteral("thought"), QStringLiteral("2")}));
+    QCOMPARE(m_display->accessibleDescription(), on ? QStringLiteral("thought\n2") : QString());
+    screen.clearItem();
+    QCOMPARE(m_display->shownTexts(), QStringList{QStringLiteral("2")});
+    QCOMPARE(m_display->accessibleDescription(), on ? QStringLiteral("2") : QString());
+    QCOMPARE(m_display->accessibleName(), QStringLiteral("Flash surface"));
+
+    screen.clearField();
+    screen.showPassResult(QStringLiteral("All correct!"), QStringLiteral("10 of 10"), QStringLiteral("Press Enter."));
+    QCOMPARE(m_display->accessibleDescription(), QStringLiteral("All correct!\n10 of 10\nPress Enter."));
+    screen.clearAll();
+    QVERIFY(m_display->shownTexts().isEmpty());
 }
 
 QTEST_MAIN(TestFlashDisplay)

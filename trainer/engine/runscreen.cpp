@@ -2,6 +2,8 @@
 
 #include "trainer/engine/surface.h"
 
+#include <QStringList>
+
 namespace drill {
 
 void RunScreen::fill(const Box &box, int colour)
@@ -92,12 +94,14 @@ void RunScreen::showPassResult(const QString &headline, const QString &count, co
     m_surface.showCentred(headline, kHeadlineRow, kResultCode);
     m_surface.showCentred(prompt, kResultPromptRow, kResultCode);
     m_surface.showCentred(count, kCountRow, kResultCode);
+    m_surface.announce(QStringList{headline, count, prompt}.join(QLatin1Char('\n')));
 }
 
 void RunScreen::showReviewResult(const QString &line, const QString &prompt)
 {
     m_surface.showCentred(line, kReviewResultRow, kResultCode);
     m_surface.showCentred(prompt, kResultPromptRow, kResultCode);
+    m_surface.announce(line + QLatin1Char('\n') + prompt);
 }
 
 } // namespace drill

@@ -26,6 +26,9 @@ public:
     virtual void repaintBackground() = 0;
     // Clears the exercise field and draws the red frame around the flash area.
     virtual void drawExerciseFrame() = 0;
+    // Tells a screen reader a text that has just been drawn (a run's result); drawing
+    // surfaces without one ignore it.
+    virtual void announce(const QString &text) { (void)text; }
 };
 
 } // namespace drill

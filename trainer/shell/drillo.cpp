@@ -4,6 +4,7 @@
 #include "common/installlayout.h"
 #include "common/pathnames.h"
 #include "common/storagesettings.h"
+#include "common/ui/appearance.h"
 #include "common/ui/prompts.h"
 #include "trainer/ui/flashdisplay.h"
 #include "trainer/shell/commandline.h"
@@ -139,6 +140,12 @@ Drillo::Started Drillo::start()
     // 6. Storage settings; missing values keep their defaults.
     IniFile settings;
     m_session.storage = readStorageSettings(settings, m_session.folders.program, false);
+
+    // Text size and contrast of the widgets, contrast and announcing of the surface. The
+    // surface chooses its own point sizes, so a larger text size leaves it as it is.
+    const DisplaySettings display = Appearance::applyFromSettingsFile(m_session.folders.program, false);
+    m_window->display()->setHighContrast(display.highContrast);
+    m_window->display()->setAnnounceItems(display.announceItems);
 
     // 7. Seed the random numbers from the time of day.
     std::srand(static_cast<unsigned>(QTime::currentTime().msecsSinceStartOfDay()));

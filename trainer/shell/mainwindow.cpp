@@ -5,6 +5,7 @@
 #include "trainer/ui/flashdisplay.h"
 #include "trainer/engine/ticksource.h"
 #include "trainer/shell/companionlauncher.h"
+#include "common/ui/accessibletext.h"
 #include "common/ui/documentopener.h"
 #include "common/ui/prompts.h"
 #include "trainer/shell/keycodes.h"
@@ -167,11 +168,13 @@ void MainWindow::build()
 
     m_dummy = new QWidget(m_display);
     m_dummy->setObjectName(QStringLiteral("picDummy"));
+    m_dummy->setAccessibleName(QStringLiteral("Keyboard"));
     m_dummy->setFocusPolicy(Qt::StrongFocus);
     m_dummy->setGeometry(0, 0, 1, 1);
 
     m_txt = new QLineEdit(m_display);
     m_txt->setObjectName(QStringLiteral("txt"));
+    m_txt->setAccessibleName(QStringLiteral("Answer"));
     // A password shows one "*" for each character typed, whatever the style's own mask is.
     m_txt->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     m_txt->hide();
@@ -205,6 +208,7 @@ void MainWindow::buildToolbar()
 
     m_menu = new QListWidget(m_toolbar);
     m_menu->setObjectName(QStringLiteral("lstMenu"));
+    m_menu->setAccessibleName(QStringLiteral("Menu"));
     m_menu->setToolTip(QStringLiteral("Click here or press M to select an item in the Menu."));
     for (const char *entry : kMenuEntries)
         m_menu->addItem(text(entry));
@@ -217,6 +221,7 @@ void MainWindow::buildToolbar()
 
     m_menuScroll = new QScrollBar(Qt::Vertical, m_toolbar);
     m_menuScroll->setObjectName(QStringLiteral("VScroll1"));
+    m_menuScroll->setAccessibleName(QStringLiteral("Menu scroll bar"));
     m_menuScroll->setRange(0, m_menu->count() - 1);
     m_menuScroll->installEventFilter(this);
     m_menuScroll->hide();
@@ -473,7 +478,7 @@ void MainWindow::backToMenu()
 QString MainWindow::setStatusMessage(const QString &message)
 {
     const QString previous = m_statusMessage->text();
-    m_statusMessage->setText(message);
+    setAnnouncedText(m_statusMessage, message);
     m_statusBar->repaint();
     return previous;
 }
@@ -485,8 +490,8 @@ void MainWindow::showStatusPanels(bool show)
     m_statusMessage->setVisible(show);
 }
 
-void MainWindow::setStatusStudent(const QString &name) { m_statusStudent->setText(name); }
-void MainWindow::setStatusPoints(const QString &points) { m_statusPoints->setText(points); }
+void MainWindow::setStatusStudent(const QString &name) { setAnnouncedText(m_statusStudent, name); }
+void MainWindow::setStatusPoints(const QString &points) { setAnnouncedText(m_statusPoints, points); }
 
 void MainWindow::menuChoice(int index)
 {

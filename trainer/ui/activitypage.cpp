@@ -39,6 +39,8 @@ QFrame *stepFrame(QWidget *parent, const char *frameName, const char *arrowName,
     auto *row = new QHBoxLayout(frame);
     auto *button = new QToolButton(frame);
     button->setObjectName(QLatin1String(arrowName));
+    // The arrow has no caption of its own: a screen reader names it by its direction.
+    button->setAccessibleName(arrow == Qt::LeftArrow ? QStringLiteral("Previous step") : QStringLiteral("Next step"));
     button->setArrowType(arrow);
     button->setToolTip(QLatin1String(tip));
     button->setAutoRaise(true);

@@ -18,6 +18,7 @@ CopyPage::CopyPage(QWidget *panel, Host &host) : QObject(panel), m_panel(panel),
 {
     m_lists = new QListWidget(panel);
     m_lists->setObjectName(QStringLiteral("lstLists"));
+    m_lists->setAccessibleName(QStringLiteral("Lists"));
     m_lists->setSelectionMode(QAbstractItemView::NoSelection);
     m_lists->installEventFilter(this);
     connect(m_lists, &QListWidget::itemClicked, this, &CopyPage::toggle);
@@ -31,6 +32,7 @@ CopyPage::CopyPage(QWidget *panel, Host &host) : QObject(panel), m_panel(panel),
     m_step3->installEventFilter(this);
     m_password = new QLineEdit(panel);
     m_password->setObjectName(QStringLiteral("txtCopyPassword"));
+    m_password->setAccessibleName(QStringLiteral("Password"));
     connect(m_password, &QLineEdit::returnPressed, this, &CopyPage::copyLists);
     m_copy = new QPushButton(QStringLiteral("Copy"), panel);
     m_copy->setObjectName(QStringLiteral("cmdCopyList"));

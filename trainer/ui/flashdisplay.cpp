@@ -1,9 +1,13 @@
 #include "trainer/ui/flashdisplay.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <QScopedValueRollback>
+
+#include <algorithm>
 #include <cmath>
 
 namespace drill {
@@ -17,6 +21,10 @@ constexpr QChar kDivisionSign = QChar(0x00F7);
 constexpr QRectF kExerciseField(QPointF(5, 16), QPointF(314, 195));
 constexpr QRectF kFlashFrame(QPointF(20, 65), QPointF(299, 134));
 constexpr int kFrameColour = 2;
+// High contrast: yellow text stays yellow, any other text is white, every fill is black.
+const QColor kContrastYellow(255, 255, 0);
+const QColor kContrastText(255, 255, 255);
+const QColor kContrastFill(0, 0, 0);
 
 QImage makeBuffer(QSize size, const QColor &fill)
 {
@@ -32,6 +40,7 @@ FlashDisplay::FlashDisplay(QWidget *parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(QStringLiteral("Flash surface"));
     m_buffer = makeBuffer(size(), m_palette.colour(0));
     selectStyle(1);
 }
@@ -61,6 +70,77 @@ void FlashDisplay::setColours(const Palette &palette)
     m_palette = palette;
 }
 
+void FlashDisplay::setHighContrast(bool on)
+{
+    m_highContrast = on;
+}
+
+void FlashDisplay::setAnnounceItems(bool on)
+{
+    m_announceItems = on;
+    describe(on ? shownTexts().join(QLatin1Char('\n')) : QString());
+}
+
+QColor FlashDisplay::shownTextColour(const QColor &colour) const
+{
+    if (!m_highContrast)
+        return colour;
+    return colour == kContrastYellow ? kContrastYellow : kContrastText;
+}
+
+QColor FlashDisplay::shownFillColour(const QColor &colour) const
+{
+    return m_highContrast ? kContrastFill : colour;
+}
+
+QStringList FlashDisplay::shownTexts() const
+{
+    QList<ShownText> sorted = m_shown;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const ShownText &a, const ShownText &b) {
+        return a.units.top() < b.units.top() || (a.units.top() == b.units.top() && a.units.left() < b.units.left());
+    });
+    QStringList texts;
+    for (const ShownText &t : sorted)
+        texts << t.text;
+    return texts;
+}
+
+void FlashDisplay::noteText(const QRectF &units, const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return;
+    // A text drawn over another in the same place replaces it.
+    m_shown.removeIf([&units](const ShownText &t) { return t.units.intersects(units); });
+    m_shown.append({units, text});
+    if (m_announceItems)
+        describe(shownTexts().join(QLatin1Char('\n')));
+}
+
+void FlashDisplay::forgetTexts(const QRectF &units)
+{
+    const qsizetype before = m_shown.size();
+    // A text goes when the fill covers its middle.
+    m_shown.removeIf([&units](const ShownText &t) { return units.contains(t.units.center()); });
+    if (m_announceItems && m_shown.size() != before)
+        describe(shownTexts().join(QLatin1Char('\n')));
+}
+
+void FlashDisplay::describe(const QString &description)
+{
+    if (accessibleDescription() == description)
+        return;
+    setAccessibleDescription(description);
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void FlashDisplay::announce(const QString &text)
+{
+    // Results are no secret: they are told whether or not flashed items are.
+    if (!m_announceItems)
+        describe(text);
+}
+
 void FlashDisplay::setLargeScreen(bool large)
 {
     m_forcedLarge = large ? 1 : 0;
@@ -86,11 +166,11 @@ void FlashDisplay::selectStyle(int code)
 {
     const TextStyle style = TextStyles::forCode(code, largeScreen());
     m_font = fontFor(style);
-    m_colour = m_palette.colour(style.colourIndex);
+    m_colour = shownTextColour(m_palette.colour(style.colourIndex));
 }
 
 void FlashDisplay::setPenFont(const QFont &font) { m_font = font; }
-void FlashDisplay::setPenColour(const QColor &colour) { m_colour = colour; }
+void FlashDisplay::setPenColour(const QColor &colour) { m_colour = shownTextColour(colour); }
 
 QSizeF FlashDisplay::textSize(const QString &text) const
 {
@@ -141,6 +221,8 @@ double FlashDisplay::printAt(double x, double top, const QString &text)
     }
     const double advance = fm.horizontalAdvance(text);
     changed(QRectF(origin, QSizeF(advance + fm.maxWidth(), fm.height())));
+    if (!m_inDrawText)
+        noteText(QRectF(x, top, advance / pixelsPerUnitX(), fm.height() / pixelsPerUnitY()), text);
     return x + advance / pixelsPerUnitX();
 }
 
@@ -149,6 +231,8 @@ void FlashDisplay::drawText(double x, double row, const QString &text, int code)
     selectStyle(code);
     const int offset = baselineOffset(code);
     const double top = row - offset;
+    noteText(QRectF(QPointF(x, top), textSize(text)), text);
+    const QScopedValueRollback<bool> inDrawText(m_inDrawText, true);
     if (!text.contains(kDivisionSign)) {
         printAt(x, top, text);
         return;
@@ -185,9 +269,10 @@ void FlashDisplay::fillUnits(const QRectF &rect, const QColor &colour)
     const QRectF px = toPixels(rect).adjusted(0, 0, 1, 1);
     {
         QPainter p(&m_buffer);
-        p.fillRect(px, colour);
+        p.fillRect(px, shownFillColour(colour));
     }
     changed(px);
+    forgetTexts(rect);
 }
 
 void FlashDisplay::clearArea(int colourCode, int area)
@@ -205,8 +290,9 @@ void FlashDisplay::repaintBackground()
     fitBuffer();
     // The buffer covers the whole widget, so it carries the background colour; the
     // panels on the surface keep their own colours.
-    m_buffer.fill(m_palette.colour(0));
+    m_buffer.fill(background());
     update();
+    forgetTexts(QRectF(0, 0, kUnitsWide, kUnitsHigh));
 }
 
 void FlashDisplay::drawExerciseFrame()
@@ -216,7 +302,7 @@ void FlashDisplay::drawExerciseFrame()
     const QRectF frame = toPixels(kFlashFrame);
     {
         QPainter p(&m_buffer);
-        p.setPen(QPen(m_palette.colour(kFrameColour), 1));
+        p.setPen(QPen(m_highContrast ? kContrastText : m_palette.colour(kFrameColour), 1));
         p.drawRect(frame.toRect());
     }
     changed(frame.adjusted(-1, -1, 2, 2));
@@ -245,7 +331,7 @@ void FlashDisplay::fitBuffer() const
     if (wanted == m_buffer.size())
         return;
     // What was drawn stays, scaled to the new size, until it is cleared.
-    QImage resized = makeBuffer(wanted, m_palette.colour(0));
+    QImage resized = makeBuffer(wanted, background());
     {
         QPainter p(&resized);
         p.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -2,14 +2,18 @@
 // The trainer's drawing surface on screen: a widget that keeps what is drawn in a back
 // buffer measured in 320 x 200 units, so a drawing stays until it is cleared. Painting
 // only copies the buffer. Besides the numbered text styles it offers a free pen (any
-// font and colour, text placed by its top) for the title screen.
+// font and colour, text placed by its top) for the title screen. In high contrast it
+// draws the same shapes in the same places, black behind white and yellow text; for a
+// screen reader it can name the texts it shows.
 #include "trainer/engine/palette.h"
 #include "trainer/engine/surface.h"
 #include "trainer/engine/textstyle.h"
 
 #include <QFont>
 #include <QImage>
+#include <QList>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <map>
@@ -35,10 +39,22 @@ public:
     void fillRect(double left, double top, double right, double bottom, int colour) override;
     void repaintBackground() override;
     void drawExerciseFrame() override;
+    void announce(const QString &text) override;
 
     // Builds the palette for the display's colour depth and clears to its background.
     void setColours(const Palette &palette);
     const Palette &colours() const { return m_palette; }
+
+    // Black background, white text (yellow text stays yellow) in place of the palette's
+    // colours; sizes and places do not change. Call before drawing.
+    void setHighContrast(bool on);
+    bool highContrast() const { return m_highContrast; }
+    // Whether the accessible description follows the texts on the surface (the flashed
+    // item among them). Off, it only carries what announce() was given.
+    void setAnnounceItems(bool on);
+    // The texts on the surface now, top to bottom, as drawn since the areas under them
+    // were last cleared.
+    QStringList shownTexts() const;
 
     // Whether the large-screen sizes apply; follows the window height unless fixed here.
     void setLargeScreen(bool large);
@@ -88,6 +104,20 @@ private:
     // Makes the back buffer as large as the widget.
     void fitBuffer() const;
     void changed(const QRectF &pixels);
+    // The colours actually used for text and for fills.
+    QColor shownTextColour(const QColor &colour) const;
+    QColor shownFillColour(const QColor &colour) const;
+    QColor background() const { return shownFillColour(m_palette.colour(0)); }
+    // Notes a text drawn over `units`, or forgets the texts a fill covers.
+    void noteText(const QRectF &units, const QString &text);
+    void forgetTexts(const QRectF &units);
+    void describe(const QString &description);
+
+    struct ShownText
+    {
+        QRectF units;
+        QString text;
+    };
 
     mutable QImage m_buffer;
     Palette m_palette;
@@ -96,6 +126,10 @@ private:
     int m_forcedLarge = -1;
     mutable std::map<int, int> m_baselines;
     QPointer<QWidget> m_sideBar;
+    bool m_highContrast = false;
+    bool m_announceItems = false;
+    bool m_inDrawText = false;
+    QList<ShownText> m_shown;
 };
 
 } // namespace drill

@@ -64,10 +64,12 @@ void ListPages::buildListPanel(QWidget *panel)
     groups->beforePopup = [this] { buildCatalogue(m_studentName); };
     m_groups = groups;
     m_groups->setObjectName(QStringLiteral("cboGroup"));
+    m_groups->setAccessibleName(QStringLiteral("Group"));
     layout->addWidget(m_groups);
 
     m_lists = new QListWidget(panel);
     m_lists->setObjectName(QStringLiteral("lstSelectList"));
+    m_lists->setAccessibleName(QStringLiteral("Lists"));
     layout->addWidget(m_lists, 1);
 
     m_pairedNote = new QLabel(QLatin1String(kPairedNote), panel);
@@ -117,6 +119,7 @@ void ListPages::buildEditPanel(QWidget *panel)
     numberRow->addWidget(new QLabel(QStringLiteral("List Number :"), m_listNumberFrame));
     m_listNumbers = new QComboBox(m_listNumberFrame);
     m_listNumbers->setObjectName(QStringLiteral("cboListNo"));
+    m_listNumbers->setAccessibleName(QStringLiteral("List number"));
     m_listNumbers->setToolTip(QLatin1String(kListNumberTip));
     numberRow->addWidget(m_listNumbers);
     numberRow->addStretch();

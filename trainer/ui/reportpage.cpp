@@ -35,6 +35,7 @@ ReportPage::ReportPage(QWidget *panel)
     m_model = new ReportTableModel(this);
     m_grid = new QTableView(panel);
     m_grid->setObjectName(QStringLiteral("grdReport"));
+    m_grid->setAccessibleName(QStringLiteral("Report"));
     m_grid->setModel(m_model);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::NoSelection);
@@ -53,6 +54,7 @@ ReportPage::ReportPage(QWidget *panel)
     m_pointsFrame->setObjectName(QStringLiteral("fraPoints"));
     m_points = new QTableWidget(kPointRows, ReportTable::kShownDays, m_pointsFrame);
     m_points->setObjectName(QStringLiteral("grdPoints"));
+    m_points->setAccessibleName(QStringLiteral("Points"));
     m_points->horizontalHeader()->hide();
     m_points->verticalHeader()->hide();
     m_points->setEditTriggers(QAbstractItemView::NoEditTriggers);
