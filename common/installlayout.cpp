@@ -23,7 +23,7 @@ InstallLayout::InstallLayout(const QString &installationFolder, const QString &d
 
 InstallLayout InstallLayout::read(const QString &installationFolder)
 {
-    const QFileInfo marker = PathNames::find(installationFolder, QString::fromLatin1(kMarkerFile));
+    const PathNames::Entry marker = PathNames::find(installationFolder, QString::fromLatin1(kMarkerFile));
     if (!marker.isFile())
         return InstallLayout(installationFolder, QString());
     const IniFile ini(marker.filePath(), QString::fromLatin1(kSection));
