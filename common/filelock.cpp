@@ -25,10 +25,6 @@ namespace drill {
 
 namespace {
 
-// How long the holder keeps trying to remove its lock file when the server refuses (a
-// waiting computer has it open for a moment to read who holds it).
-constexpr int kRemoveTries = 50;
-constexpr int kRemovePauseMs = 10;
 // More than any holder's three lines.
 constexpr qint64 kMostBytes = 1024;
 constexpr char kHolderName[] = "holder";
@@ -70,6 +66,13 @@ FileLock::FileLock(const QString &lockPath, const QString &filePath, const QStri
             return;
         if (attempt == Attempt::Failed)
             break;
+        if (attempt == Attempt::Busy) {
+            // Tried again until the wait ends; then the system's reason is given.
+            if (waited >= wait.totalMs)
+                break;
+            this->wait(wait, step);
+            continue;
+        }
         // Who holds it is read once; after that only the lock's age is looked at.
         if (QDateTime judged; isStale(!std::exchange(holderRead, true), wait.staleMs, judged)) {
             // Removed only while it is still the lock judged: another waiter may have
@@ -92,12 +95,10 @@ FileLock::~FileLock()
 {
     if (!m_held)
         return;
-    for (int attempt = 0; attempt < kRemoveTries; ++attempt) {
-        if (removeLock(m_path))
-            return;
-        QThread::msleep(kRemovePauseMs);
-    }
-    // Left behind: it is taken over once it is older than the stale limit.
+    // The holder's file may be refused for a moment (a waiter reading it); the folder is
+    // removed once it is empty. Left behind, it is taken over once older than the limit.
+    if (WholeFile::remove(holderPath(m_path)))
+        removeLock(m_path);
 }
 
 FileLock::Attempt FileLock::tryTake()
@@ -106,6 +107,13 @@ FileLock::Attempt FileLock::tryTake()
     if (::mkdir(QFile::encodeName(m_path).constData(), 0777) != 0) {
         if (errno == EEXIST)
             return Attempt::Held;
+        // A share's server refuses to make a folder that another computer is removing at
+        // that moment (the share client says only "Input/output error"): the lock is as
+        // good as held, and the next attempt finds it gone.
+        if (errno == EIO || errno == EBUSY) {
+            m_reason = qt_error_string(errno);
+            return Attempt::Busy;
+        }
         m_reason = qt_error_string(errno);
         return Attempt::Failed;
     }

@@ -58,7 +58,7 @@ public:
     static QString holderPath(const QString &lockPath);
 
 private:
-    enum class Attempt { Taken, Held, Failed };
+    enum class Attempt { Taken, Held, Busy, Failed };
     Attempt tryTake();
     bool isStale(bool readHolder, int staleMs, QDateTime &judged);
     void wait(const Wait &wait, int ms);

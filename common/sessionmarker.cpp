@@ -148,7 +148,7 @@ bool removeIfOurs(const QString &folder, const Self &self)
     const std::optional<Marker> marker = read(folder);
     if (!marker || !isOurs(*marker, self))
         return false;
-    return QFile::remove(filePath(folder));
+    return WholeFile::remove(filePath(folder));
 }
 
 QString timeText(const QDateTime &since, const QDateTime &now)

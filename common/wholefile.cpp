@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
+#include <QThread>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -152,6 +154,19 @@ Outcome writeInPlace(const QString &path, const QByteArray &bytes)
     }
     return Outcome::success();
 #endif
+}
+
+bool remove(const QString &path)
+{
+    constexpr int kTries = 50;
+    constexpr unsigned long kPauseMs = 10;
+    for (int attempt = 0;; ++attempt) {
+        if (QFile::remove(path) || !QFileInfo::exists(path))
+            return true;
+        if (attempt + 1 == kTries)
+            return false;
+        QThread::msleep(kPauseMs);
+    }
 }
 
 Outcome probeFolder(const QString &folder)

@@ -52,6 +52,11 @@ Outcome replace(const QString &path, const QByteArray &bytes);
 // as no content at all (the session marker). A failure removes what was begun.
 Outcome writeInPlace(const QString &path, const QByteArray &bytes);
 
+// Removes the file at `path`; true when it is gone. A share's server refuses to remove a
+// file that another computer has open at that moment (reading it), so a refusal is tried
+// again for up to half a second.
+bool remove(const QString &path);
+
 // Writes a small temporary file in `folder` and removes it again: fails with the system's
 // reason when files cannot be written there (a read-only or full disk).
 Outcome probeFolder(const QString &folder);
