@@ -204,8 +204,16 @@ void shareLikeRecordsFolder(const QString &folder)
     const fs::perms records = fs::status(path.parent_path(), ec).permissions();
     if (ec || (records & (fs::perms::group_write | fs::perms::others_write)) == fs::perms::none)
         return;
-    // Added to what the folder has, so its other bits (the group it inherits) stay.
-    fs::permissions(path, records & (fs::perms::group_all | fs::perms::others_all), fs::perm_options::add, ec);
+    // Added to what the folder has, so its other bits (the group it inherits) stay. Whoever
+    // may write in the student folder may also list it: a records folder that others may not
+    // list (so that pupils do not see each other's folder names, their passwords) still
+    // gives a pupil a folder of their own to work in.
+    fs::perms shared = records & (fs::perms::group_all | fs::perms::others_all);
+    if ((shared & fs::perms::group_write) != fs::perms::none)
+        shared |= fs::perms::group_read | fs::perms::group_exec;
+    if ((shared & fs::perms::others_write) != fs::perms::none)
+        shared |= fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(path, shared, fs::perm_options::add, ec);
 }
 
 bool prepareCalcFolder(const QString &folder)

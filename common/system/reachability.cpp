@@ -15,6 +15,7 @@
 
 #ifndef Q_OS_WIN
 #include <dirent.h>
+#include <unistd.h>
 #include <sys/stat.h>
 #endif
 
@@ -64,8 +65,13 @@ Reachability::Result Reachability::probe(const QString &folder)
     if (!S_ISDIR(st.st_mode))
         return Result::unreachable(qt_error_string(ENOTDIR));
     DIR *dir = ::opendir(path.constData());
-    if (!dir)
+    if (!dir) {
+        // A records folder that pupils may enter but not list (the folder names are the
+        // passwords) has answered all the same.
+        if (errno == EACCES && ::access(path.constData(), X_OK) == 0)
+            return Result::reachable();
         return Result::unreachable(qt_error_string(errno));
+    }
     ::closedir(dir);
     return Result::reachable();
 #endif

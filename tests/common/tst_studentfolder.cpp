@@ -234,6 +234,7 @@ private slots:
         QTest::addColumn<int>("made");
         QTest::addColumn<int>("expected");
         QTest::addRow("everyone writes") << 0777 << 0755 << 0777;
+        QTest::addRow("everyone writes, only the group lists") << 0773 << 0755 << 0777;
         QTest::addRow("group writes") << 0770 << 0700 << 0770;
         QTest::addRow("owner only") << 0755 << 0700 << 0700;
     }
