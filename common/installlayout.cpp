@@ -26,7 +26,7 @@ InstallLayout InstallLayout::read(const QString &installationFolder)
     const PathNames::Entry marker = PathNames::find(installationFolder, QString::fromLatin1(kMarkerFile));
     if (!marker.isFile())
         return InstallLayout(installationFolder, QString());
-    const IniFile ini(marker.filePath(), QString::fromLatin1(kSection));
+    const IniFile ini(marker.path, QString::fromLatin1(kSection));
     const QString data = ini.read(QString::fromLatin1(kDataFolderKey)).trimmed();
     // Only an absolute folder can be meant: a relative one would depend on where the program
     // was started from.

@@ -80,6 +80,8 @@ ClassOverviewWindow::ClassOverviewWindow(const ClassViewContext &context, QWidge
     auto *pdf = button(QStringLiteral("Save as PDF..."), "cmdPdfClass", this);
     auto *refresh = button(QStringLiteral("Refresh"), "cmdRefreshClass", this);
     auto *close = button(QStringLiteral("Close"), "cmdCloseClass", this);
+    // Enter opens the selected student's report, as a double click does; Esc closes.
+    open->setDefault(true);
     if (!printerAvailable())
         print->setToolTip(QString::fromLatin1(ClassViewOutput::kNoPrinter));
 

@@ -129,8 +129,12 @@ RecordsWindow::RecordsWindow(RecordsState &state, QWidget *parent) : QMainWindow
     auto *quitButton = new QPushButton(QStringLiteral("Quit"), central);
     quitButton->setObjectName(QStringLiteral("cmdQuit"));
 
-    for (QPushButton *b : {m_make, m_lock, rename, overviewButton, quitButton})
+    // Enter presses the button that has the focus, as Space does (the window is no dialog,
+    // where that is the rule).
+    for (QPushButton *b : {m_make, m_lock, rename, overviewButton, quitButton}) {
         b->setMinimumSize(180, 36);
+        b->setAutoDefault(true);
+    }
 
     connect(m_make, &QPushButton::clicked, this, [this] {
         if (m_controller && m_controller->makeStudent(locks()) == RecordsController::After::Quit)

@@ -7,7 +7,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace drill {
 
@@ -44,8 +48,15 @@ SetListDialog::SetListDialog(ListTitles &titles, int students, QWidget *parent) 
     layout->addWidget(m_group);
     layout->addWidget(m_lists, 1);
     layout->addWidget(m_buttons);
-    resize(420, 420);
     showLists();
+    // Wide enough for the titles of the lists shown first (a larger text size widens it),
+    // within the screen.
+    const QMargins margins = layout->contentsMargins();
+    int wanted = m_lists->sizeHintForColumn(0) + 2 * m_lists->frameWidth()
+                 + m_lists->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + margins.left() + margins.right() + 8;
+    if (const QScreen *s = screen())
+        wanted = std::min(wanted, s->availableGeometry().width() * 9 / 10);
+    resize(std::max(420, wanted), 420);
 }
 
 void SetListDialog::showLists()

@@ -119,6 +119,7 @@ StudentReportWindow::StudentReportWindow(const ClassViewContext &context, const 
     auto *print = button(QStringLiteral("Print..."), "cmdPrintStudent", this);
     auto *pdf = button(QStringLiteral("Save as PDF..."), "cmdPdfStudent", this);
     auto *close = button(QStringLiteral("Close"), "cmdCloseReport", this);
+    close->setDefault(true); // Enter closes the report, as Esc does
     if (!printerAvailable())
         print->setToolTip(QString::fromLatin1(ClassViewOutput::kNoPrinter));
     connect(exportCsv, &QPushButton::clicked, this, &StudentReportWindow::exportCsv);

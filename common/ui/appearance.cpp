@@ -4,6 +4,8 @@
 #include "common/storagesettings.h"
 
 #include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include <cmath>
 
@@ -60,8 +62,15 @@ void apply(const DisplaySettings &settings)
 {
     if (settings.textScale != DisplaySettings::kDefaultTextScale)
         QApplication::setFont(scaledFont(QApplication::font(), settings.textScale));
-    if (settings.highContrast)
+    if (settings.highContrast) {
+        // The usual Fusion style draws the outlines of radio buttons, sliders, buttons and
+        // fields in a shade of the window colour, which vanishes on black; the classic
+        // Windows style draws them from the palette's Light, Dark and Shadow roles, which the
+        // high-contrast palette makes white.
+        if (QStyle *style = QStyleFactory::create(QStringLiteral("Windows")))
+            QApplication::setStyle(style);
         QApplication::setPalette(highContrastPalette());
+    }
 }
 
 DisplaySettings applyFromSettingsFile(const QString &programFolder, bool oneFolderUp)

@@ -18,7 +18,7 @@ QFont scaledFont(const QFont &base, int percent);
 QPalette highContrastPalette();
 
 // Sets the application font and palette from `settings` (nothing when they give the usual
-// look). Call once, before the first window shows.
+// look); high contrast also picks Qt's Windows style, whose outlines follow the palette. Call once, before the first window shows.
 void apply(const DisplaySettings &settings);
 
 // Reads the settings file of a program folder (one folder up for Rostrix), applies it and

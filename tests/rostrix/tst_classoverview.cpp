@@ -1,6 +1,6 @@
 // The class overview as the teacher uses it: behind the settings password, sorted and
-// filtered, a student's report opened, the class exported and saved as PDF, and a list set
-// for the students chosen.
+// filtered, a student's report opened (with the mouse or the keys), the class exported and
+// saved as PDF, and a list set for the students chosen.
 #include "common/csv.h"
 #include "common/daynumber.h"
 #include "groupfixture.h"
@@ -147,6 +147,31 @@ private slots:
         });
         window.openReport();
         QCOMPARE(seen, (QStringList{"Report of Ben Ode", "14/20", "14/20", "14 of 20", "14 of 20"}));
+    }
+
+    // Without the mouse: Enter in the table opens the current student's report, Enter there
+    // closes it again, and Esc closes the overview.
+    void keys()
+    {
+        ClassOverviewWindow window(context());
+        window.show();
+        auto *table = window.findChild<QTableView *>(QStringLiteral("grdClass"));
+        table->setCurrentIndex(table->model()->index(1, 0));
+        QString seen;
+        bool closedByEnter = false;
+        onModal(QStringLiteral("frmStudentReport"), [&](QDialog *d) {
+            seen = d->windowTitle();
+            QTest::keyClick(d->findChild<QTableView *>(QStringLiteral("grdReport")), Qt::Key_Return);
+            closedByEnter = !d->isVisible();
+            if (!closedByEnter)
+                d->reject();
+        });
+        QTest::keyClick(table, Qt::Key_Return);
+        QCOMPARE(seen, QStringLiteral("Report of Ben Ode"));
+        QVERIFY(closedByEnter);
+        QVERIFY(window.isVisible());
+        QTest::keyClick(table, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
     }
 
     void exportAndPdf()

@@ -6,6 +6,7 @@
 #include "trainer/ui/flashdisplay.h"
 
 #include <QApplication>
+#include <QStyle>
 
 using namespace drill;
 
@@ -28,6 +29,7 @@ private slots:
     {
         const QFont usualFont = QApplication::font();
         const QPalette usualPalette = QApplication::palette();
+        const QString usualStyle = QApplication::style()->name();
         DrilloFixture f;
         IniFile ini(f.programFolder() + QStringLiteral("/TANDORIX.INI"), QStringLiteral("Quorvane Software"));
         ini.write(QStringLiteral("TextScale"), QStringLiteral("150"));
@@ -37,15 +39,18 @@ private slots:
         FlashDisplay *display = f.child<FlashDisplay>("picSurface");
         const QFont scaled = QApplication::font();
         const QColor window = QApplication::palette().color(QPalette::Window);
+        const QString style = QApplication::style()->name();
         FlashDisplay probe;
         probe.resize(800, 500);
         const int scaledWidth = probe.textWidth(QStringLiteral("thought"), 5);
         const int scaledSmallWidth = probe.textWidth(QStringLiteral("thought"), 1);
         QApplication::setFont(usualFont);
+        QApplication::setStyle(usualStyle);
         QApplication::setPalette(usualPalette);
 
         QCOMPARE(scaled.pointSizeF(), usualFont.pointSizeF() * 1.5);
         QCOMPARE(window, QColor(Qt::black));
+        QCOMPARE(style.toLower(), QStringLiteral("windows"));
         QVERIFY(display->highContrast());
         QCOMPARE(probe.textWidth(QStringLiteral("thought"), 5), scaledWidth);
         QCOMPARE(probe.textWidth(QStringLiteral("thought"), 1), scaledSmallWidth);

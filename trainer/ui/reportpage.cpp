@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
+#include <QtMath>
 #include <QVBoxLayout>
 
 namespace drill {
@@ -45,7 +46,6 @@ ReportPage::ReportPage(QWidget *panel)
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_grid->verticalHeader()->hide();
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grid->horizontalHeader()->setHighlightSections(false);
     m_grid->installEventFilter(this);
@@ -65,6 +65,7 @@ ReportPage::ReportPage(QWidget *panel)
     m_points->setFixedHeight(kPointRows * m_points->verticalHeader()->defaultSectionSize()
                              + 2 * m_points->frameWidth());
     m_points->installEventFilter(this);
+    fitToFont();
     auto *pointsLayout = new QVBoxLayout(m_pointsFrame);
     pointsLayout->addWidget(m_points);
 
@@ -132,8 +133,21 @@ void ReportPage::applyColumnLayout()
         m_points->setColumnWidth(column, qRound(pw * kPointsShare));
 }
 
+void ReportPage::fitToFont()
+{
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
+    // Wide enough that a column holds a whole date in the font in use: a larger text size
+    // widens the frame rather than clip the dates; where the dates fit, nothing changes.
+    const int dateWidth = m_points->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00"))
+                          + 8; // the cell's margins
+    m_points->setMinimumWidth(qCeil(dateWidth / kPointsShare) + 2 * m_points->frameWidth());
+}
+
 bool ReportPage::eventFilter(QObject *watched, QEvent *event)
 {
+    // The text size is applied to the whole program after the page is built.
+    if (event->type() == QEvent::FontChange && watched == m_points)
+        fitToFont();
     if (event->type() == QEvent::Resize && (watched == m_grid || watched == m_points))
         applyColumnLayout();
     return QObject::eventFilter(watched, event);

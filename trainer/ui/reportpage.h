@@ -53,6 +53,8 @@ protected:
 
 private:
     void applyColumnLayout();
+    // Row height of the grid and least width of the points from the font in use.
+    void fitToFont();
     void setTopRow(int row);
     void fillPoints(const QList<ReportTable::DayTotal> &days);
 
