@@ -29,24 +29,23 @@ namespace {
 constexpr qint64 kMostBytes = 1024;
 constexpr char kHolderName[] = "holder";
 
-} // namespace
-
-QByteArray FileLock::content(qint64 pid, const QString &program, const QString &host)
+// What the holder's file holds: the process number, the program and the computer, one line
+// each (the layout QLockFile uses, so either kind of holder is understood).
+QByteArray content(qint64 pid, const QString &program, const QString &host)
 {
     return QByteArray::number(pid) + '\n' + program.toUtf8() + '\n' + host.toUtf8() + '\n';
 }
 
-QString FileLock::holderPath(const QString &lockPath)
+// The holder's file inside a lock folder.
+QString holderPath(const QString &lockPath)
 {
     return lockPath + QLatin1Char('/') + QLatin1String(kHolderName);
 }
 
-namespace {
-
 // Removes a lock of either kind: a folder with its holder's file, or a plain file.
 bool removeLock(const QString &path)
 {
-    QFile::remove(FileLock::holderPath(path));
+    QFile::remove(holderPath(path));
     if (QDir().rmdir(path) || QFile::remove(path))
         return true;
     return !QFileInfo::exists(path);
@@ -82,7 +81,6 @@ FileLock::FileLock(const QString &lockPath, const QString &filePath, const QStri
             continue;
         }
         if (waited >= wait.totalMs) {
-            m_busy = true;
             m_reason = busy;
             break;
         }

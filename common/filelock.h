@@ -43,19 +43,11 @@ public:
     FileLock &operator=(const FileLock &) = delete;
 
     bool locked() const { return m_error.isEmpty(); }
-    // Another writer held the lock for the whole wait (rather than the lock file failing).
-    bool busy() const { return m_busy; }
     // Why the lock was not taken, as the file's path and the reason.
     QString error() const { return m_error; }
     // The reason alone: `busy`, or the system's description of why the lock file could
     // not be made.
     QString reason() const { return m_reason; }
-
-    // What the holder's file holds: the process number, the program and the computer, one
-    // line each (the layout QLockFile uses, so either kind of holder is understood).
-    static QByteArray content(qint64 pid, const QString &program, const QString &host);
-    // The holder's file inside a lock folder.
-    static QString holderPath(const QString &lockPath);
 
 private:
     enum class Attempt { Taken, Held, Busy, Failed };
@@ -66,7 +58,6 @@ private:
     QString m_path;
     QString m_error;
     QString m_reason;
-    bool m_busy = false;
     bool m_held = false;
 };
 
